@@ -1,0 +1,93 @@
+#include "cli/command_registry.h"
+
+#include <ostream>
+
+#include "core/app/base_folder.h"
+#include "core/util/string_table.h"
+
+namespace orvalo::cli {
+namespace {
+
+std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command& command : Commands())
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << FormatText(39100, VersionText()) << "\n\n" << LoadText(39101) << "\n"
+        << "  orvalo2 [/insertadress2:N]\n      " << LoadText(39102) << "\n"
+        << "  orvalo2 [--base DIR] COMMAND ...\n      " << LoadText(39103) << "\n"
+        << "  orvalo2 --help | --version\n\n"
+        << LoadText(39104) << "\n";
+    for (const Command& command : RegisteredCommands())
+        out << "  " << command.usage << "\n      " << LoadText(command.summaryText) << "\n";
+    out << "\n" << LoadText(39105) << "\n";
+}
+
+}  // namespace
+
+void RegisterCommand(Command command) {
+    for (Command& existing : Commands()) {
+        if (existing.name == command.name) {
+            existing = std::move(command);
+            return;
+        }
+    }
+    Commands().push_back(std::move(command));
+}
+
+const std::vector<Command>& RegisteredCommands() { return Commands(); }
+
+std::string VersionText() {
+    std::string number;
+    LoadUntranslatedText(100, number);
+    if (number.size() < 2) return number;
+    return number.substr(0, number.size() - 2) + "." + number.substr(number.size() - 2);
+}
+
+Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                        int& exitCode) {
+    exitCode = kExitOk;
+    std::size_t i = 0;
+    for (; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--help" || word == "-h") {
+            PrintHelp(out);
+            return Dispatch::Handled;
+        }
+        if (word == "--version") {
+            out << "Orvalo2 " << VersionText() << "\n";
+            return Dispatch::Handled;
+        }
+        if (word == "--base") {
+            if (i + 1 >= words.size() || words[i + 1].empty()) {
+                err << LoadText(39106) << "\n";
+                exitCode = kExitUsage;
+                return Dispatch::Handled;
+            }
+            SetBaseFolder(words[++i]);
+            continue;
+        }
+        break;
+    }
+    if (i >= words.size()) return Dispatch::StartProgram;
+    const std::string& name = words[i];
+    if (name.rfind('/', 0) == 0) return Dispatch::StartProgram;  // the program's own "/switch" arguments
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        err << FormatText(39107, name) << "\n";
+        exitCode = kExitUsage;
+        return Dispatch::Handled;
+    }
+    CommandContext context{std::vector<std::string>(words.begin() + static_cast<long>(i) + 1, words.end()), out, err};
+    exitCode = command->run(context);
+    return Dispatch::Handled;
+}
+
+}  // namespace orvalo::cli

@@ -1,0 +1,115 @@
+#include "core/util/language_table.h"
+
+#include <fstream>
+
+#include "core/util/cp1252.h"
+
+namespace orvalo {
+namespace {
+
+std::string UnescapeTableField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() && (field[i + 1] == 'n' || field[i + 1] == 't')) {
+            out += field[i + 1] == 'n' ? '\n' : '\t';
+            ++i;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view value) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hash = value.find('#', start);
+        fields.push_back(value.substr(start, hash == std::string_view::npos ? value.npos : hash - start));
+        if (hash == std::string_view::npos) break;
+        start = hash + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+void CLanguageTable::Clear() {
+    for (auto& list : rows_) list.clear();
+    firstRowByLowerGerman_.clear();
+    loaded_ = false;
+}
+
+void CLanguageTable::AddLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return;
+    if (!EqualsIgnoreCase(line.substr(0, equals), "item")) return;
+    std::string value;
+    for (char c : line.substr(equals + 1))
+        if (c != '\r') value += c;
+    if (value.empty()) return;
+    const auto fields = SplitFields(value);
+    if (fields[0].empty()) return;
+    const std::size_t row = rows_[0].size();
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const std::string_view field = static_cast<std::size_t>(language) < fields.size() ? fields[language] : "";
+        rows_[language].push_back(UnescapeTableField(field));
+    }
+    firstRowByLowerGerman_.try_emplace(Utf8ToLower(rows_[0][row]), row);
+}
+
+bool CLanguageTable::LoadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::string line;
+    while (std::getline(file, line)) AddLine(Cp1252ToUtf8(line));
+    loaded_ = true;
+    return true;
+}
+
+std::string CLanguageTable::Translate(const std::string& text, int language) const {
+    if (language < 1 || language >= kLanguageCount || rows_[0].empty()) return text;
+    const auto found = firstRowByLowerGerman_.find(Utf8ToLower(text));
+    if (found == firstRowByLowerGerman_.end()) return text;
+    const std::string& translation = rows_[language][found->second];
+    return translation.empty() ? text : translation;
+}
+
+bool CLanguageTable::IsOffered(int language) const {
+    return language >= 0 && language < kLanguageCount && offered_[language];
+}
+
+void CLanguageTable::SetOffered(int language, bool offered) {
+    if (language >= 0 && language < kLanguageCount) offered_[language] = offered;
+}
+
+CLanguageTable& GetLanguageTable() {
+    static CLanguageTable table;
+    return table;
+}
+
+namespace {
+int currentLanguage = 0;
+int currentDateFormat = 0;
+}  // namespace
+
+int GetCurrentLanguage() { return currentLanguage; }
+
+void SetCurrentLanguage(int language) {
+    if (language >= 0 && language < kLanguageCount) currentLanguage = language;
+}
+
+int GetCurrentDateFormat() { return currentDateFormat; }
+
+void SetCurrentDateFormat(int format) {
+    if (format >= 0 && format <= 4) currentDateFormat = format;
+}
+
+std::string TranslateText(const std::string& text, int language) {
+    return GetLanguageTable().Translate(text, language);
+}
+
+std::string TranslateText(const std::string& text) { return TranslateText(text, currentLanguage); }
+
+}  // namespace orvalo

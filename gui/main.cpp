@@ -1,0 +1,57 @@
+// orvalo2: the calendar program, and the commands it runs without a window.
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_registry.h"
+#include "core/app/command_line.h"
+#include "core/util/string_table.h"
+
+namespace {
+
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != 0) return true;
+    }
+    return false;
+}
+
+std::string JoinedCommandLine(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    int exitCode = 0;
+    if (orvalo::cli::RunCommandLine(words, std::cout, std::cerr, exitCode) == orvalo::cli::Dispatch::Handled)
+        return exitCode;
+
+    // "/version" tells the version and ends; it never opens a window or writes a file.
+    if (orvalo::HasVersionSwitch(JoinedCommandLine(words))) {
+        std::string number;
+        orvalo::LoadUntranslatedText(100, number);
+        std::cout << orvalo::FormatText(39109, number) << std::endl;
+        return 0;
+    }
+    if (!HasDisplay()) {
+        std::cerr << orvalo::LoadText(39108) << std::endl;
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QString::fromStdString(orvalo::LoadText(128)));
+    window.showMaximized();
+    return app.exec();
+}
