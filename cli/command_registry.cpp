@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/app/base_folder.h"
+#include "core/app/language_loader.h"
 #include "core/util/string_table.h"
 
 namespace orvalo::cli {
@@ -79,6 +80,7 @@ Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out
     if (i >= words.size()) return Dispatch::StartProgram;
     const std::string& name = words[i];
     if (name.rfind('/', 0) == 0) return Dispatch::StartProgram;  // the program's own "/switch" arguments
+    LoadLanguage("lang_termin.ini", false);
     const Command* command = FindCommand(name);
     if (command == nullptr) {
         err << FormatText(39107, name) << "\n";
