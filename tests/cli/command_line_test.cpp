@@ -71,5 +71,12 @@ TEST_F(CommandLineTest, NothingIsWrittenIntoTheHomeFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
 }
 
+TEST_F(CommandLineTest, HelpFollowsTheProfileLanguageWithoutWriting) {
+    home.Write("config/Quorvane/Orvalo2.ini", "[Orvalo2]\r\nLanguage=2\r\n");
+    const Result result = RunOrvalo("--help", env);
+    EXPECT_NE(result.output.find("Commands:"), std::string::npos) << result.output;
+    EXPECT_EQ(home.Read("config/Quorvane/Orvalo2.ini"), "[Orvalo2]\r\nLanguage=2\r\n");
+}
+
 }  // namespace
 }  // namespace orvalo
