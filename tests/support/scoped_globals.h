@@ -7,7 +7,7 @@
 #include "core/util/date.h"
 #include "core/util/language_table.h"
 
-namespace orvalo::testing {
+namespace orvalo::testutil {
 
 // Installs a FixedClock standing at the given local date and time.
 class ScopedFixedClock {
@@ -63,4 +63,4 @@ public:
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
 
-}  // namespace orvalo::testing
+}  // namespace orvalo::testutil

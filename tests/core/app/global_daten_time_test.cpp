@@ -14,7 +14,7 @@ namespace {
 class GlobalDatenTimes : public ::testing::Test {
 protected:
     GlobalDatenTimes() { settings.SetFile(folder / "data.ini", true); }
-    testing::TempFolder folder;
+    testutil::TempFolder folder;
     CGlobalDaten settings;
 };
 
@@ -52,7 +52,7 @@ TEST_F(GlobalDatenTimes, ValuesThatAreNoTimeGiveTheEmptyTime) {
 }
 
 TEST_F(GlobalDatenTimes, WeekRuleComesFromKW) {
-    testing::ScopedWeekRule restore(2);
+    testutil::ScopedWeekRule restore(2);
     ASSERT_TRUE(settings.SetKW(0));
     EXPECT_EQ(ApplyWeekNumberRuleSetting(settings), 0);
     EXPECT_EQ(GetWeekNumberRule(), 0);

@@ -14,19 +14,19 @@ TEST(DateEditText, ShowsTheFormat) {
     EXPECT_EQ(DateToEditText(CDate()), "");
     EXPECT_EQ(TimeToEditText(CTimeOfDay(8, 30)), "08:30 Uhr");
     EXPECT_EQ(TimeToEditText(CTimeOfDay()), "");
-    testing::ScopedDateFormat format(4);
+    testutil::ScopedDateFormat format(4);
     EXPECT_EQ(DateToEditText(CDate(5, 3, 2010)), "03-05-2010");
 }
 
 TEST(DateEditText, ReadsDatesBackOrGivesTheEmptyDate) {
-    testing::ScopedFixedClock clock(2025, 7, 15);
+    testutil::ScopedFixedClock clock(2025, 7, 15);
     EXPECT_EQ(DateFromEditText("5.3.2010"), CDate(5, 3, 2010));
     EXPECT_EQ(DateFromEditText("05.03.2010"), CDate(5, 3, 2010));
     EXPECT_EQ(DateFromEditText("5"), CDate(5, 7, 2025));
     EXPECT_TRUE(DateFromEditText("").IsEmpty());
     EXPECT_TRUE(DateFromEditText("5.3.999").IsEmpty());
     EXPECT_TRUE(DateFromEditText("Montag").IsEmpty());
-    testing::ScopedDateFormat format(3);
+    testutil::ScopedDateFormat format(3);
     EXPECT_EQ(DateFromEditText("3/5/2010"), CDate(5, 3, 2010));
     EXPECT_TRUE(DateFromEditText("13/5/2010").IsEmpty());
 }
@@ -39,7 +39,7 @@ TEST(DateEditText, ReadsTimesBackOrGivesTheEmptyTime) {
 }
 
 TEST(DateEditText, ReadsAtMost63Characters) {
-    testing::ScopedFixedClock clock(2025, 7, 15);
+    testutil::ScopedFixedClock clock(2025, 7, 15);
     // The year starts at the 64th character and is not read: today's year.
     const std::string text = "5.3" + std::string(60, ' ') + ".2010";
     EXPECT_EQ(DateFromEditText(text), CDate(5, 3, 2025));

@@ -158,7 +158,7 @@ TEST(CDateProperties, WeekNumbersMatchIndependentCounts) {
 TEST(CDateProperties, WeekNumberUsesTheProcessWideRule) {
     Mismatches mismatches;
     for (int rule = 0; rule <= 2; ++rule) {
-        testing::ScopedWeekRule scoped(rule);
+        testutil::ScopedWeekRule scoped(rule);
         for (chr::sys_days day{chr::year{2000} / 1 / 1}; day <= chr::sys_days{chr::year{2030} / 12 / 31};
              day += chr::days{1}) {
             const CDate date = FromChrono(day);
@@ -184,7 +184,7 @@ TEST(CDateProperties, FormatThenParseReturnsTheDateInAllFiveFormats) {
 }
 
 TEST(CDateProperties, DayAndMonthParseBackInTheCurrentYear) {
-    testing::ScopedFixedClock clock(2024, 6, 1);
+    testutil::ScopedFixedClock clock(2024, 6, 1);
     Mismatches mismatches;
     for (chr::sys_days day{chr::year{2024} / 1 / 1}; day <= chr::sys_days{chr::year{2024} / 12 / 31};
          day += chr::days{1}) {

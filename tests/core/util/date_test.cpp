@@ -13,10 +13,10 @@
 namespace orvalo {
 namespace {
 
-using testing::ScopedDateFormat;
-using testing::ScopedFixedClock;
-using testing::ScopedLanguage;
-using testing::ScopedWeekRule;
+using testutil::ScopedDateFormat;
+using testutil::ScopedFixedClock;
+using testutil::ScopedLanguage;
+using testutil::ScopedWeekRule;
 
 // "dd.mm.yyyy" of (clamped day, month, year), or "empty".
 std::string Show(const CDate& date) {

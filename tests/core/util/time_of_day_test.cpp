@@ -63,7 +63,7 @@ TEST(CTimeOfDay, Minutes) {
 }
 
 TEST(CTimeOfDay, NowComesFromTheClock) {
-    testing::ScopedFixedClock clock(2025, 7, 15, 9, 41);
+    testutil::ScopedFixedClock clock(2025, 7, 15, 9, 41);
     CTimeOfDay time;
     time.SetNow();
     EXPECT_EQ(Show(time), "09:41");
@@ -157,7 +157,7 @@ TEST(CTimeOfDay, Format) {
 }
 
 TEST(CTimeOfDay, FormatFollowsTheInterfaceLanguage) {
-    testing::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
+    testutil::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
     ASSERT_TRUE(GetLanguageTable().IsLoaded());
     EXPECT_EQ(CTimeOfDay(14, 5).Format(), "14:05");
 }
