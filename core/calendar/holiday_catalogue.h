@@ -18,11 +18,6 @@ constexpr int kRegionAllHolidays = 20;
 // Nordrhein-Westfalen: the region when the locale names no other.
 constexpr int kRegionFallback = 9;
 
-// Selected catalogue indexes used by name elsewhere.
-constexpr int kHolidayReformationstag = 7;
-constexpr int kHolidayFrauentag = 65;
-constexpr int kHolidayWeltkindertag = 66;
-
 // Holiday names are the strings 29596 + index (65 and 66 continue the run).
 constexpr int kFirstHolidayNameId = 29596;
 constexpr int kFirstRegionNameId = 29532;
