@@ -85,6 +85,9 @@ TEST(PdfExportTest, SmallDocumentIsWrittenByteForByte) {
         "0000001269 00000 n\r\n"
         "trailer\r\n<< /Size 11\r\n/Root 1 0 R\r\n>>\r\nstartxref\r\n1390\r\n%%EOF\r\n";
     EXPECT_EQ(doc.PdfWriter().Output(), expected);
+    TempFolder folder;
+    ASSERT_TRUE(doc.SavePdfOutput(folder / "klein.pdf"));
+    testing::ExpectReadableByPdfTools(folder / "klein.pdf");
 }
 
 // A printout as the program lays them out: a title, a table with a grey
@@ -221,6 +224,7 @@ TEST(PdfExportTest, AFileThatCannotBeWrittenIsReported) {
     CPrintDoc doc;
     LayOutSmallDocument(doc);
     ASSERT_TRUE(doc.ExportPdf(folder / "Termine.pdf"));
+    testing::ExpectReadableByPdfTools(folder / "Termine.pdf");
     errno = 0;
     EXPECT_FALSE(doc.ExportPdf(folder / "fehlt/Termine.pdf"));
     EXPECT_EQ(errno, ENOENT);

@@ -347,6 +347,7 @@ TEST_F(PdfWriterTest, SavingReplacesTheFileOrReportsWhyItCannot) {
     ASSERT_TRUE(pdf.SavePdf(path));
     EXPECT_EQ(folder.Read("Termine.pdf"), pdf.Output());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
+    testing::ExpectReadableByPdfTools(path);
     errno = 0;
     EXPECT_FALSE(pdf.SavePdf(folder / "missing-folder/Termine.pdf"));
     EXPECT_EQ(errno, ENOENT);
