@@ -14,7 +14,7 @@
 namespace orvalo {
 namespace {
 
-using testing::TempFolder;
+using testutil::TempFolder;
 
 // Page content as the file holds it: two hexadecimal digits per byte and ">".
 std::string HexStream(const std::string& content) {

@@ -14,7 +14,7 @@
 namespace orvalo {
 namespace {
 
-using testing::TempFolder;
+using testutil::TempFolder;
 
 class PdfWriterTest : public ::testing::Test {
 protected:
