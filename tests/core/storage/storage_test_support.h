@@ -11,7 +11,7 @@
 #include "core/storage/var_data.h"
 #include "core/util/error_sink.h"
 
-namespace orvalo::testing {
+namespace orvalo::testutil {
 
 class RecordingErrorSink : public ErrorSink {
 public:
@@ -101,4 +101,4 @@ inline std::string RecordBlocks(int type, std::uint32_t id, const std::string& b
     return blocks;
 }
 
-}  // namespace orvalo::testing
+}  // namespace orvalo::testutil

@@ -16,9 +16,9 @@
 namespace orvalo {
 namespace {
 
-using testing::LittleEndian32;
-using testing::RecordingErrorSink;
-using testing::TempFolder;
+using testutil::LittleEndian32;
+using testutil::RecordingErrorSink;
+using testutil::TempFolder;
 
 // A CDataSet with one field of its own behind it: 57 bytes.
 class TestTableRecord : public CDataSet {

@@ -19,14 +19,14 @@
 namespace orvalo {
 namespace {
 
-using testing::FreeBlock;
-using testing::HeaderBlock;
-using testing::RecordBlock;
-using testing::RecordBlocks;
-using testing::RecordingErrorSink;
-using testing::TempFolder;
-using testing::TestRecord;
-using testing::TestRecordBytes;
+using testutil::FreeBlock;
+using testutil::HeaderBlock;
+using testutil::RecordBlock;
+using testutil::RecordBlocks;
+using testutil::RecordingErrorSink;
+using testutil::TempFolder;
+using testutil::TestRecord;
+using testutil::TestRecordBytes;
 
 class VarBaseTest : public ::testing::Test {
 protected:
@@ -233,7 +233,7 @@ TEST_F(VarBaseTest, IdsAreNeverHandedOutTwice) {
     ASSERT_TRUE(record.Delete());
     const auto more = InsertSizes({50});
     EXPECT_EQ(more[0], 3u);
-    EXPECT_EQ(File().substr(4, 4), testing::LittleEndian32(4));
+    EXPECT_EQ(File().substr(4, 4), testutil::LittleEndian32(4));
 }
 
 TEST_F(VarBaseTest, SaveOfARecordNeverStoredFailsAndWritesNothing) {
@@ -356,7 +356,7 @@ TEST_F(VarBaseTest, DamagedNextIdContinuesAfterTheHighestIdInUse) {
         TestRecord record(base);
         ASSERT_TRUE(record.Insert()) << badNext;
         EXPECT_EQ(record.GetRecordId(), 6u) << badNext;
-        EXPECT_EQ(File().substr(4, 4), testing::LittleEndian32(7)) << badNext;
+        EXPECT_EQ(File().substr(4, 4), testutil::LittleEndian32(7)) << badNext;
     }
 }
 
