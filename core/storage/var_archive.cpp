@@ -55,6 +55,18 @@ void CVarArchive::ExchangeUInt16(std::uint16_t& value) {
     if (IsLoading()) value = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
+void CVarArchive::ExchangeDate(CDate& date) {
+    std::uint32_t packed = date.PackDate();
+    ExchangeUInt32(packed);
+    if (IsLoading() && !date.UnpackDate(packed)) date.Clear();
+}
+
+void CVarArchive::ExchangeTime(CTimeOfDay& time) {
+    std::uint16_t packed = time.PackTime();
+    ExchangeUInt16(packed);
+    if (IsLoading() && !time.UnpackTime(packed)) time.Clear();
+}
+
 // A text that does not fit is cut so that it ends exactly at the end of the
 // record. Leaving it out instead would make the loader take the bytes of the
 // following fields for the text and shift every field after it.

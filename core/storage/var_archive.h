@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/date.h"
+#include "core/util/time_of_day.h"
+
 namespace orvalo {
 
 class CVarArchive {
@@ -40,6 +43,10 @@ public:
     void ExchangeText(std::string& text);
     void ExchangeTextList(std::vector<std::string>& texts);
     void ExchangeBytes(void* data, std::size_t size);
+    // A date as its 4-byte PackDate, a time of day as its 2-byte PackTime. A
+    // stored value that is no date or time loads as the empty one.
+    void ExchangeDate(CDate& date);
+    void ExchangeTime(CTimeOfDay& time);
     // A group of booleans packed into ceil(n / 8) bytes, flag i in bit i % 8 of byte i / 8.
     void ExchangeFlags(std::span<bool* const> flags);
     template <class... Flags>
