@@ -303,7 +303,7 @@ void CVarBase::BuildBlockMap() {
     if (!Open()) return;
     const std::uint32_t total = GetBlockCount();
     blockMap_.assign((std::uint64_t{total} + kMapStep - 1) / kMapStep * kMapStep, 0);
-    std::vector<std::uint8_t> window(std::size_t{kWindowBlocks} * kBlockSize);
+    std::vector<std::uint8_t> window(std::size_t{std::min(kWindowBlocks, total)} * kBlockSize);
     for (std::uint32_t first = 0; first < total; first += kWindowBlocks) {
         const std::uint32_t count = std::min(kWindowBlocks, total - first);
         if (!ReadBlocks(first, count, window.data())) {
@@ -314,7 +314,7 @@ void CVarBase::BuildBlockMap() {
         for (std::uint32_t i = 0; i < count; ++i) {
             const BlockHeader block = BlockHeader::Read(window.data() + std::size_t{i} * kBlockSize);
             blockMap_[first + i] = block.stored != 0 ? block.id : 0;
-            if (first + i > 0 && block.stored != 0) highestMappedId_ = std::max(highestMappedId_, block.id);
+            if (first + i > 0 && block.stored != 0) NoteMappedId(block.id);
         }
     }
     mapValid_ = true;
@@ -325,7 +325,13 @@ void CVarBase::SetMapEntries(std::uint32_t first, std::uint32_t count, std::uint
     const std::uint64_t end = std::uint64_t{first} + count;
     if (end > blockMap_.size()) blockMap_.resize((end + kMapStep - 1) / kMapStep * kMapStep, 0);
     std::fill(blockMap_.begin() + first, blockMap_.begin() + static_cast<std::ptrdiff_t>(end), id);
-    highestMappedId_ = std::max(highestMappedId_, id);
+    NoteMappedId(id);
+}
+
+// Ids from kFirstForeignId up were never handed out by a file: a damaged
+// block may carry one, and counting it would make the next id wrap around.
+void CVarBase::NoteMappedId(std::uint32_t id) {
+    if (id < kFirstForeignId) highestMappedId_ = std::max(highestMappedId_, id);
 }
 
 // A free run is reused only when it ends at least count blocks before the end
@@ -461,9 +467,9 @@ void CVarBase::LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std:
     record.Exchange(archive);
 }
 
-std::uint32_t CVarBase::FindMappedBlock(std::uint32_t id) const {
-    const auto begin = blockMap_.begin() + (blockMap_.empty() ? 0 : 1);
-    const auto found = std::find(begin, blockMap_.end(), id);
+std::uint32_t CVarBase::FindMappedBlock(std::uint32_t id, std::uint32_t from) const {
+    if (from >= blockMap_.size()) return 0;
+    const auto found = std::find(blockMap_.begin() + std::max<std::uint32_t>(from, 1), blockMap_.end(), id);
     return found == blockMap_.end() ? 0 : static_cast<std::uint32_t>(found - blockMap_.begin());
 }
 
@@ -493,15 +499,20 @@ bool CVarBase::LoadRecord(CVarData& record, std::uint32_t id) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!mapValid_) BuildBlockMap();
         if (!mapValid_) break;
-        const std::uint32_t block = FindMappedBlock(id);
-        if (block != 0) {
+        // In a sound file the lowest block with the id starts the record. A
+        // damaged one may hold the id more than once; the later places are
+        // tried before the map is taken for stale.
+        bool failed = false;
+        for (std::uint32_t block = FindMappedBlock(id, 1); block != 0 && !failed;
+             block = FindMappedBlock(id, block + 1)) {
             const ReadResult result = ReadRecordAt(record, block, id);
             if (result == ReadResult::Loaded) {
                 Close();
                 return true;
             }
-            if (result == ReadResult::Failed) break;
+            failed = result == ReadResult::Failed;
         }
+        if (failed) break;
         InvalidateMap();
     }
     Close();

@@ -98,8 +98,10 @@ private:
     void BuildBlockMap();
     void InvalidateMap() { mapValid_ = false; }
     void SetMapEntries(std::uint32_t first, std::uint32_t count, std::uint32_t id);
+    void NoteMappedId(std::uint32_t id);
     std::uint32_t FindFreeRun(std::uint32_t count);
-    std::uint32_t FindMappedBlock(std::uint32_t id) const;
+    // The lowest block from `from` on whose map entry is id; 0 when there is none.
+    std::uint32_t FindMappedBlock(std::uint32_t id, std::uint32_t from) const;
     ReadResult ReadRecordAt(CVarData& record, std::uint32_t block, std::uint32_t id);
     bool WriteZeros(std::uint32_t first, std::uint32_t count);
 

@@ -90,7 +90,7 @@ const std::uint8_t* CVarData::WindowBlocks(std::uint32_t first, std::uint32_t co
     if (first >= e.windowFirst && std::uint64_t{first} + count <= std::uint64_t{e.windowFirst} + e.windowCount) {
         return offset(first);
     }
-    const std::uint32_t wanted = std::min(kWindowBlocks, e.blockCount - first);
+    const std::uint32_t wanted = std::min(static_cast<std::uint32_t>(e.window.size() / kBlockSize), e.blockCount - first);
     std::uint32_t got = 0;
     e.windowFirst = first;
     e.windowCount = 0;
@@ -121,7 +121,8 @@ bool CVarData::NextRecord() {
         }
         enumeration_->fileOpen = true;
         enumeration_->blockCount = enumeration_->base->GetBlockCount();
-        enumeration_->window.resize(std::size_t{kWindowBlocks} * kBlockSize);
+        // Up to 1024 blocks, and never more than the file has.
+        enumeration_->window.resize(std::size_t{std::min(kWindowBlocks, enumeration_->blockCount)} * kBlockSize);
     }
     Enumeration& e = *enumeration_;
     while (e.position < e.blockCount) {

@@ -226,6 +226,19 @@ TEST_F(VarBaseTest, DeletedAndUnknownIdsDoNotLoad) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
+// A damaged file may hold one id twice; each kind still finds its own record.
+TEST_F(VarBaseTest, LoadFindsItsKindWhenAnIdAppearsTwice) {
+    WriteFile(HeaderBlock(6) + RecordBlock(1, 0, 1, 2, 5, TestRecordBytes(2, "Aufgabe")) +
+              RecordBlock(1, 0, 1, 1, 5, TestRecordBytes(1, "Termin")));
+    TestRecord termin(base, 1), task(base, 2), note(base, 3);
+    ASSERT_TRUE(termin.Load(5));
+    EXPECT_EQ(termin.text, "Termin");
+    EXPECT_EQ(termin.GetFirstBlock(), 2u);
+    ASSERT_TRUE(task.Load(5));
+    EXPECT_EQ(task.text, "Aufgabe");
+    EXPECT_FALSE(note.Load(5));
+}
+
 TEST_F(VarBaseTest, IdsAreNeverHandedOutTwice) {
     const auto ids = InsertSizes({50, 50});
     TestRecord record(base);
@@ -351,7 +364,8 @@ TEST_F(VarBaseTest, DamagedHeaderRefusesAppendingWithAMessage) {
 // A next id of 0 or below an id in use would give two records one id.
 TEST_F(VarBaseTest, DamagedNextIdContinuesAfterTheHighestIdInUse) {
     for (const std::uint32_t badNext : {0u, 3u, 0x70000000u}) {
-        WriteFile(HeaderBlock(badNext) + RecordBlock(1, 0, 1, 1, 5, TestRecordBytes(1, "a")));
+        WriteFile(HeaderBlock(badNext) + RecordBlock(1, 0, 1, 1, 5, TestRecordBytes(1, "a")) +
+                  RecordBlock(0xFF, 0xFF, 0xFF, 0xFF, 0xFFFFFFFF));  // a stray id that was never handed out
         base.SetFileName(Path());
         TestRecord record(base);
         ASSERT_TRUE(record.Insert()) << badNext;
