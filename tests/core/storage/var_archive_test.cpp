@@ -12,6 +12,7 @@ std::string Bytes(const CVarArchive& archive) {
     return std::string(reinterpret_cast<const char*>(archive.GetData()), archive.GetUsed());
 }
 
+// The archive views the bytes: they must outlive it.
 CVarArchive LoaderOf(const std::string& bytes) {
     return CVarArchive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
@@ -72,7 +73,8 @@ TEST(VarArchive, LoadsWhatItStored) {
 }
 
 TEST(VarArchive, ReadsPastTheRecordAsZeros) {
-    auto archive = LoaderOf(std::string("\x07\0", 2));
+    const std::string bytes("\x07\0", 2);
+    auto archive = LoaderOf(bytes);
     std::int32_t number = 99;
     std::string text = "old";
     bool flag = true;
@@ -125,7 +127,8 @@ TEST(VarArchive, KeepsEveryValueWithinSixtyThousandBytes) {
 
 TEST(VarArchive, DamagedListCountCannotOutgrowTheRecord) {
     for (const std::string& count : {std::string("\xFF\xFF\xFF\x7F", 4), std::string("\x00\x00\x00\x80", 4)}) {
-        auto archive = LoaderOf(count + "a" + std::string(1, '\0'));
+        const std::string bytes = count + "a" + std::string(1, '\0');
+        auto archive = LoaderOf(bytes);
         std::vector<std::string> list;
         archive.ExchangeTextList(list);
         EXPECT_LE(list.size(), CVarArchive::kMaxSize);

@@ -92,9 +92,10 @@ TEST_P(RecordSizeTest, TakesOneBlockPer248Bytes) {
     TestRecord record = TestRecord::OfSize(base, GetParam().bytes, 1);
     ASSERT_TRUE(record.Insert());
     EXPECT_EQ(record.GetBlockCount(), GetParam().blocks);
-    ASSERT_EQ(File().size(), 256u * (1 + GetParam().blocks));
+    const std::string file = File();
+    ASSERT_EQ(file.size(), 256u * (1 + GetParam().blocks));
     for (std::uint32_t i = 0; i < GetParam().blocks; ++i) {
-        const std::string block = BlockAt(1 + i);
+        const std::string block = file.substr(256u * (1 + i), 256);
         EXPECT_EQ(block[1], static_cast<char>(i)) << "piece index of block " << i;
         EXPECT_EQ(static_cast<unsigned char>(block[2]), GetParam().blocks);
     }
