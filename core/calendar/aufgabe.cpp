@@ -1,0 +1,23 @@
+#include "core/calendar/aufgabe.h"
+
+namespace orvalo {
+
+CAufgabe::CAufgabe() : CVarData(kRecordType) { CAufgabe::Reset(); }
+
+void CAufgabe::Reset() {
+    CVarData::Reset();
+    text.clear();
+    startDate = CDate::Today();
+    dueDate.Clear();
+    important = false;
+    done = false;
+}
+
+void CAufgabe::Exchange(CVarArchive& archive) {
+    archive.ExchangeText(text);
+    archive.ExchangeDate(startDate);
+    archive.ExchangeDate(dueDate);
+    archive.ExchangeFlags(important, done);
+}
+
+}  // namespace orvalo

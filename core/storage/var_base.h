@@ -1,0 +1,122 @@
+#pragma once
+// One record file: a header block and 256-byte blocks, each carrying an
+// 8-byte block header and a 248-byte piece of one record. Records keep the
+// id the file gave them for ever; ids are never handed out twice.
+//
+// The file is opened per operation (nested opens share the handle), and every
+// block access locks exactly the bytes it touches, so other programs of the
+// family can read the same file while it is in use.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/storage/file_lock.h"
+
+namespace orvalo {
+
+class CVarData;
+
+constexpr std::size_t kBlockSize = 256;
+constexpr std::size_t kBlockHeaderSize = 8;
+constexpr std::size_t kPieceSize = kBlockSize - kBlockHeaderSize;  // 248
+constexpr std::uint32_t kMaxPieces = 242;                          // 60000 bytes in 248-byte pieces
+constexpr std::uint32_t kWindowBlocks = 1024;
+// The file never hands out ids from here up: the calendar uses them for
+// entries that come from other programs and are never stored.
+constexpr std::uint32_t kFirstForeignId = 0x70000000;
+
+struct BlockHeader {
+    std::uint8_t stored = 0;      // 1 while the block belongs to a stored record
+    std::uint8_t pieceIndex = 0;  // 0 for a record's first block
+    std::uint8_t pieceCount = 0;  // the record's number of blocks
+    std::uint8_t type = 0;        // the record kind
+    std::uint32_t id = 0;
+
+    static BlockHeader Read(const std::uint8_t* block);
+    void Write(std::uint8_t* block) const;
+};
+
+class CVarBase {
+public:
+    CVarBase();
+    explicit CVarBase(std::string fileName);
+    virtual ~CVarBase();
+    CVarBase(const CVarBase&) = delete;
+    CVarBase& operator=(const CVarBase&) = delete;
+
+    virtual bool Open();
+    virtual bool IsOpen() const;
+    virtual void Close();
+    virtual std::string GetFileName() const;
+    // Whole blocks of the file, a partial last block counted; 0 for a missing file.
+    virtual std::uint32_t GetBlockCount() const;
+
+    // Forgets the block map and closes the file if it was open.
+    void SetFileName(std::string fileName);
+
+    // Files of other programs are only read: a read-only base never creates,
+    // writes or removes its file, and a missing file simply has no records.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return readOnly_; }
+
+    bool AppendRecord(CVarData& record, bool giveId);
+    bool UpdateRecord(CVarData& record);
+    bool LoadRecord(CVarData& record, std::uint32_t id);
+    bool RemoveFile();
+
+    // Reads count blocks from first into buffer (count * 256 bytes, zeroed
+    // first). Blocks past the end of the file are not read and stay zero;
+    // blocksRead tells how many exist. Fails when first is past the end.
+    bool ReadBlocks(std::uint32_t first, std::uint32_t count, std::uint8_t* buffer,
+                    std::uint32_t* blocksRead = nullptr);
+    bool WriteBlocks(std::uint32_t first, std::uint32_t count, const std::uint8_t* data);
+
+    // Clears a block found damaged during enumeration: in the file when it may
+    // be written, always in the block map.
+    void ClearDamagedBlock(std::uint32_t block);
+
+    // Fills a record from its consecutive blocks (first block first).
+    static void LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count);
+
+private:
+    enum class ReadResult { Loaded, WrongBlock, Failed };
+
+    bool LockBlocks(std::uint64_t start, std::uint64_t length, LockKind kind);
+    bool UnlockBlocks(std::uint64_t start, std::uint64_t length);
+    bool ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size);
+    bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t size);
+    void ReportError(int errnum) const;
+
+    bool LockAndReadHeader(std::uint8_t* header);
+    bool WriteHeader(const std::uint8_t* header);
+    void UnlockHeader();
+    bool GiveId(CVarData& record, std::uint8_t* header);
+
+    void BuildBlockMap();
+    void InvalidateMap() { mapValid_ = false; }
+    void SetMapEntries(std::uint32_t first, std::uint32_t count, std::uint32_t id);
+    void NoteMappedId(std::uint32_t id);
+    std::uint32_t FindFreeRun(std::uint32_t count);
+    // The lowest block from `from` on whose map entry is id; 0 when there is none.
+    std::uint32_t FindMappedBlock(std::uint32_t id, std::uint32_t from) const;
+    ReadResult ReadRecordAt(CVarData& record, std::uint32_t block, std::uint32_t id);
+    bool WriteZeros(std::uint32_t first, std::uint32_t count);
+
+    std::string fileName_;
+    bool readOnly_ = false;
+    int openCount_ = 0;
+    int fd_ = -1;
+    bool headerLocked_ = false;
+    std::vector<std::uint32_t> blockMap_;
+    std::uint32_t highestMappedId_ = 0;
+    bool mapValid_ = false;
+};
+
+// The record file of this program's appointments, tasks and notes;
+// "daten.vdt" until start-up names "termine.vdt" in the data folder.
+CVarBase& GetTerminBase();
+
+}  // namespace orvalo
