@@ -12,7 +12,9 @@ void RecordingSurface::Mark(DrawOpKind kind) {
 
 int RecordingSurface::CharWidth(const FontSpec& font) { return font.PixelSize() / 2 + (font.IsBold() ? 1 : 0); }
 
-int RecordingSurface::LineHeight(const FontSpec& font) { return font.PixelSize() + font.PixelSize() / 4; }
+int RecordingSurface::LineHeight(const FontSpec& font) {
+    return font.PixelSize() + font.PixelSize() / 4 + (font.IsBold() ? 1 : 0);
+}
 
 void RecordingSurface::FillRect(const PxRect& rect, Rgb colour) {
     DrawOp op;
@@ -56,7 +58,7 @@ PxSize RecordingSurface::TextExtent(std::string_view text, const FontSpec& font)
 }
 
 FontMetricsPx RecordingSurface::Metrics(const FontSpec& font) {
-    return {font.PixelSize(), font.PixelSize() / 4, LineHeight(font)};
+    return {font.PixelSize(), LineHeight(font) - font.PixelSize(), LineHeight(font)};
 }
 
 void RecordingSurface::PaintText(const TextDrawCall& call) {

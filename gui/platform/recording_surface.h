@@ -3,8 +3,9 @@
 // Text is measured with fixed metrics that do not depend on installed fonts:
 //   pixel size p = the font's pixel size (8 points: 11, 10 points: 13),
 //   every code point advances p / 2 pixels, one more in bold (weight >= 600),
-//   line height p + p / 4 (ascent p, descent p / 4).
-// So an 8-point word "Abq" is 15 x 13, in bold 18 x 13.
+//   line height p + p / 4, one more in bold (ascent p, the rest descent).
+// So an 8-point word "Abq" is 15 x 13, in bold 18 x 14. Bold being taller than
+// real faces are lets tests tell the line heights of the two apart.
 
 #include <optional>
 #include <string>
