@@ -132,6 +132,7 @@ public:
         case MarkupTag::Hbmp: Picture(MarkupItemKind::AssignedBitmap, -1); break;
         case MarkupTag::Button:
             regionStart_ = {x_, y_};
+            regionAwaitsWord_ = true;
             maxX_ = 0;
             break;
         case MarkupTag::EndButton:
@@ -202,6 +203,12 @@ private:
             if (wrapIndent_ > 0) x_ = area_.left + wrapIndent_;
         }
         lineHeight_ = std::max(lineHeight_, extent.cy);
+        if (regionAwaitsWord_) {
+            // A region whose first word moved to the next line starts there too,
+            // or it would have no width at all.
+            regionStart_ = {x_, y_};
+            regionAwaitsWord_ = false;
+        }
 
         const bool link = kind != MarkupLinkKind::Free;
         MarkupItem item = NewItem(MarkupItemKind::Text);
@@ -239,6 +246,7 @@ private:
     int maxX_ = 0;
     int slot_ = 0;
     PxPoint regionStart_;
+    bool regionAwaitsWord_ = false;
     FontSpec font_;
     Rgb colour_{0, 0, 0};
 };

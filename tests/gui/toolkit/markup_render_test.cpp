@@ -191,6 +191,12 @@ TEST_F(MarkupRenderTest, ButtonRegionsTakeSlotsAndHitTestsReadThem) {
     EXPECT_EQ(HitMarkupLink(layout, {200, 300}), -1);
 }
 
+TEST_F(MarkupRenderTest, ButtonRegionWhoseWordWrapsStartsOnTheNewLine) {
+    // "Ende " reaches 28; the region's word "Weiter" (30) no longer fits in 3..50.
+    const MarkupLayout layout = Layout("Ende <button>Weiter</button>", {0, 0, 53, 100});
+    EXPECT_EQ(layout.links[0].rect, (PxRect{3, 18, 33, 34}));
+}
+
 TEST_F(MarkupRenderTest, UnrecognisedAndMalformedTagsChangeNothing) {
     for (const char* tag : {"<tab>", "<b>", "</b>", "<tab0>", "<tab-5>", "<img>", "<rtab>", "<newline0>", "<TAB99999>",
                             "<nonsense>", "<>"}) {
