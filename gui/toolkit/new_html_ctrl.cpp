@@ -65,12 +65,13 @@ const ImageStrip* CNewHtmlCtrl::Images() {
 void CNewHtmlCtrl::EnsureLayout() {
     const int width = viewport()->width();
     const int height = viewport()->height();
-    if (layout_ && layoutWidth_ == width && contentHeight_ >= height) return;
+    if (layout_ && layoutWidth_ == width && layoutHeight_ == height) return;
     Bitmap scratch(1, 1, devicePixelRatioF());
     PainterSurface measure(scratch);
     const ImageStrip* images = Images();
     layout_ = LayoutMarkup(measure, {0, 0, width, height}, text_, kScreenPoints, images ? images->ImageWidth() : 0);
     layoutWidth_ = width;
+    layoutHeight_ = height;
     contentHeight_ = std::max(layout_->bottom, height);
     layout_->rect.bottom = contentHeight_;
     visibleScroll_ = -1;

@@ -73,6 +73,7 @@ private:
     std::string text_;
     std::optional<MarkupLayout> layout_;
     int layoutWidth_ = -1;
+    int layoutHeight_ = -1;
     int contentHeight_ = 0;
     Rgb background_{255, 255, 255};
     int imagesId_ = 0;

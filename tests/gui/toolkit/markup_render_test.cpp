@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gui/platform/painter_surface.h"
 #include "gui/platform/recording_surface.h"
 #include "support/gui_test_support.h"
 
@@ -265,6 +266,26 @@ TEST_F(MarkupRenderTest, LineFeedsCountAsBlanks) {
     const MarkupLayout layout = Layout("eins\nzwei");
     EXPECT_EQ(Word(layout, "eins ")->box.top, 2);
     EXPECT_EQ(Word(layout, "zwei")->box.left, 3 + 25);
+}
+
+TEST_F(MarkupRenderTest, HighDpiImagesKeepTheLayoutAndGetSharper) {
+    const std::string text = "<strong>Titel</strong><br>Ein Satz mit www.orvalo.de und mehr Text.";
+    Bitmap normal(300, 80, 1.0);
+    Bitmap sharp(300, 80, 2.0);
+    PainterSurface normalSurface(normal);
+    PainterSurface sharpSurface(sharp);
+    const MarkupLayout a = LayoutMarkup(normalSurface, {0, 0, 300, 80}, text, 8);
+    const MarkupLayout b = LayoutMarkup(sharpSurface, {0, 0, 300, 80}, text, 8);
+    EXPECT_EQ(a.bottom, b.bottom);
+    EXPECT_EQ(a.links[0].rect, b.links[0].rect);
+    PaintMarkup(sharpSurface, b, {});
+    EXPECT_EQ(sharp.Image().width(), 600);
+    // The rule-free bold title darkens device pixels at the doubled resolution.
+    int dark = 0;
+    for (int y = 4; y < 2 * 16; ++y)
+        for (int x = 6; x < 2 * 40; ++x)
+            if (sharp.Image().pixelColor(x, y).lightness() < 80) ++dark;
+    EXPECT_GT(dark, 40);
 }
 
 TEST_F(MarkupRenderTest, HostileTextsNeitherCrashNorOverflow) {
