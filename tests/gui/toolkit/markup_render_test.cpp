@@ -280,7 +280,7 @@ TEST_F(MarkupRenderTest, HighDpiImagesKeepTheLayoutAndGetSharper) {
     EXPECT_EQ(a.links[0].rect, b.links[0].rect);
     PaintMarkup(sharpSurface, b, {});
     EXPECT_EQ(sharp.Image().width(), 600);
-    // The rule-free bold title darkens device pixels at the doubled resolution.
+    // The bold title darkens device pixels at the doubled resolution.
     int dark = 0;
     for (int y = 4; y < 2 * 16; ++y)
         for (int x = 6; x < 2 * 40; ++x)
