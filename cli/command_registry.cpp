@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/app/base_folder.h"
+#include "core/app/language_loader.h"
 #include "core/util/string_table.h"
 
 namespace orvalo::cli {
@@ -55,30 +56,27 @@ Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out
                         int& exitCode) {
     exitCode = kExitOk;
     std::size_t i = 0;
-    for (; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word == "--help" || word == "-h") {
-            PrintHelp(out);
+    for (; i < words.size() && words[i] == "--base"; i += 2) {
+        if (i + 1 >= words.size() || words[i + 1].empty()) {
+            err << LoadText(39106) << "\n";
+            exitCode = kExitUsage;
             return Dispatch::Handled;
         }
-        if (word == "--version") {
-            out << "Orvalo2 " << VersionText() << "\n";
-            return Dispatch::Handled;
-        }
-        if (word == "--base") {
-            if (i + 1 >= words.size() || words[i + 1].empty()) {
-                err << LoadText(39106) << "\n";
-                exitCode = kExitUsage;
-                return Dispatch::Handled;
-            }
-            SetBaseFolder(words[++i]);
-            continue;
-        }
-        break;
+        SetBaseFolder(words[i + 1]);
     }
-    if (i >= words.size()) return Dispatch::StartProgram;
+    if (i >= words.size() || words[i].rfind('/', 0) == 0) return Dispatch::StartProgram;
+
+    // Commands speak the user's language but never write: the profile stays as it is.
+    LoadLanguage("lang_termin.ini", false);
     const std::string& name = words[i];
-    if (name.rfind('/', 0) == 0) return Dispatch::StartProgram;  // the program's own "/switch" arguments
+    if (name == "--help" || name == "-h") {
+        PrintHelp(out);
+        return Dispatch::Handled;
+    }
+    if (name == "--version") {
+        out << "Orvalo2 " << VersionText() << "\n";
+        return Dispatch::Handled;
+    }
     const Command* command = FindCommand(name);
     if (command == nullptr) {
         err << FormatText(39107, name) << "\n";

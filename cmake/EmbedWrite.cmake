@@ -1,5 +1,6 @@
 # Script half of embed_resources(): runs at build time.
 set(text "// Generated from resource files; do not edit.\n#include <cstddef>\nnamespace ${NAMESPACE} {\n")
+set(index "")
 foreach(file IN LISTS FILES)
   get_filename_component(name ${file} NAME)
   string(MAKE_C_IDENTIFIER ${name} symbol)
@@ -10,7 +11,11 @@ foreach(file IN LISTS FILES)
   string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
   string(APPEND text "extern const unsigned char ${symbol}[] = {\n${bytes}0x00};\n")
   string(APPEND text "extern const std::size_t ${symbol}_size = ${size};\n")
+  string(APPEND index "  {\"${name}\", ${symbol}, ${size}},\n")
 endforeach()
+# An index of every file by name, for code that looks resources up at run time.
+string(APPEND text "struct EmbeddedFile { const char* name; const unsigned char* data; std::size_t size; };\n")
+string(APPEND text "extern const EmbeddedFile files[] = {\n${index}  {nullptr, nullptr, 0}};\n")
 string(APPEND text "}\n")
 file(WRITE ${OUTPUT}.tmp "${text}")
 file(RENAME ${OUTPUT}.tmp ${OUTPUT})

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/builtin_commands.h"
 #include "cli/command_registry.h"
 #include "core/app/command_line.h"
 #include "core/util/string_table.h"
@@ -34,6 +35,7 @@ std::string JoinedCommandLine(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     int exitCode = 0;
+    orvalo::cli::RegisterBuiltinCommands();
     if (orvalo::cli::RunCommandLine(words, std::cout, std::cerr, exitCode) == orvalo::cli::Dispatch::Handled)
         return exitCode;
 

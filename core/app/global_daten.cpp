@@ -2,6 +2,7 @@
 
 #include "core/app/base_folder.h"
 #include "core/app/user_folders.h"
+#include "core/util/date.h"
 #include "core/util/ini_file.h"
 #include "core/util/locale_defaults.h"
 
@@ -41,5 +42,19 @@ int CGlobalDaten::DefaultWeekRule() {
     }();
     return rule;
 }
+
+CTimeOfDay CGlobalDaten::TimeFromMinutes(int minutes) {
+    CTimeOfDay time;
+    if (minutes >= 0) time.Set(minutes / 60, minutes % 60);
+    return time;
+}
+
+int ApplyWeekNumberRuleSetting(const CGlobalDaten& settings) {
+    const int rule = settings.GetKW();
+    SetWeekNumberRule(rule >= 0 && rule <= 2 ? rule : kWeekRuleIso);
+    return GetWeekNumberRule();
+}
+
+int ApplyWeekNumberRuleSetting() { return ApplyWeekNumberRuleSetting(CGlobalDaten()); }
 
 }  // namespace orvalo

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/util/time_of_day.h"
+
 namespace orvalo {
 
 class CGlobalDaten {
@@ -29,6 +31,13 @@ public:
     bool SetTerminBegin(int minutes) { return WriteInt("TerminBegin", minutes); }
     int GetTerminEnde() const { return GetInt("TerminEnde", 1200); }
     bool SetTerminEnde(int minutes) { return WriteInt("TerminEnde", minutes); }
+    // The same as times of day: hour = minutes / 60, minute = minutes % 60;
+    // -1 (or any value that is no time of day) gives the empty time, and the
+    // empty time is written as -1.
+    CTimeOfDay GetTerminBeginTime() const { return TimeFromMinutes(GetTerminBegin()); }
+    bool SetTerminBeginTime(const CTimeOfDay& time) { return SetTerminBegin(time.GetMinutes()); }
+    CTimeOfDay GetTerminEndeTime() const { return TimeFromMinutes(GetTerminEnde()); }
+    bool SetTerminEndeTime(const CTimeOfDay& time) { return SetTerminEnde(time.GetMinutes()); }
     std::string GetFeiertageS() const { return GetString("FeiertageS", ""); }
     bool SetFeiertageS(const std::string& value) { return WriteString("FeiertageS", value); }
     int GetGeburtstagAnzeigen() const { return GetInt("GeburtstagAnzeigen", 1); }
@@ -58,11 +67,19 @@ public:
     static std::string DefaultSound();
     // The week rule of the locale, read once per run (2 when unreadable).
     static int DefaultWeekRule();
+    // A "TerminBegin"/"TerminEnde" value as a time of day.
+    static CTimeOfDay TimeFromMinutes(int minutes);
 
 private:
     std::string fileName_ = "data.ini";
     std::string section_ = "GLOBAL";
     bool absolute_ = false;
 };
+
+// Sets the process-wide week numbering rule (SetWeekNumberRule, core/util/date.h)
+// from the "KW" setting; a value outside 0..2 counts as 2. Called once at
+// start-up. Returns the rule now in force.
+int ApplyWeekNumberRuleSetting(const CGlobalDaten& settings);
+int ApplyWeekNumberRuleSetting();
 
 }  // namespace orvalo

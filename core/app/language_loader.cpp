@@ -17,7 +17,7 @@ std::string LocateLanguageFile(const std::string& fileName) {
     return {};
 }
 
-bool LoadLanguage(const std::string& fileName) {
+bool LoadLanguage(const std::string& fileName, bool storeDerivedDateFormat) {
     const int previousLanguage = GetCurrentLanguage();
     const int previousFormat = GetCurrentDateFormat();
     CLanguageTable& table = GetLanguageTable();
@@ -37,7 +37,7 @@ bool LoadLanguage(const std::string& fileName) {
     if (dateFormat < 0) {
         CLocaleDefaults defaults;
         dateFormat = ReadLocaleDefaults(defaults) ? defaults.dateFormat : 0;
-        WriteProfileInt("DateFormat", dateFormat);
+        if (storeDerivedDateFormat) WriteProfileInt("DateFormat", dateFormat);
     }
     SetCurrentDateFormat(dateFormat);
     return GetCurrentLanguage() != previousLanguage || GetCurrentDateFormat() != previousFormat;

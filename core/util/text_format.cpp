@@ -53,10 +53,11 @@ std::string AsText(const FormatArg& arg) {
 
 // snprintf writes the locale's decimal point; files and texts want '.'.
 void UseDotAsDecimalPoint(std::string& number) {
-    const char* point = std::localeconv()->decimal_point;
-    if (point == nullptr || std::string_view(point) == ".") return;
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (point.empty() || point == ".") return;
     const std::size_t at = number.find(point);
-    if (at != std::string::npos) number.replace(at, std::string_view(point).size(), ".");
+    if (at == std::string::npos) return;
+    number = number.substr(0, at) + "." + number.substr(at + point.size());
 }
 
 std::string FormatOne(const Conversion& conv, const FormatArg& arg) {

@@ -2,13 +2,15 @@
 // A temporary folder for one test, removed afterwards, and a scoped
 // environment variable, so tests never touch the real home folder.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-namespace orvalo::testing {
+namespace orvalo::testutil {
 
 class TempFolder {
 public:
@@ -42,6 +44,15 @@ private:
     std::string path_;
 };
 
+// Names the rows of a table test after their "name" member:
+// INSTANTIATE_TEST_SUITE_P(Rows, MyTest, ::testing::ValuesIn(kRows), testutil::RowName());
+struct RowName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& row) const {
+        return row.param.name;
+    }
+};
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
@@ -60,4 +71,4 @@ private:
     std::optional<std::string> old_;
 };
 
-}  // namespace orvalo::testing
+}  // namespace orvalo::testutil

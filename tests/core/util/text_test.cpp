@@ -1,0 +1,76 @@
+// Windows-1252 conversion, locale-independent formatting and file-error texts.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+
+#include "core/util/cp1252.h"
+#include "core/util/file_error.h"
+#include "core/util/text_format.h"
+
+namespace orvalo {
+namespace {
+
+TEST(Cp1252Test, RoundTripsEveryByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252Test, ConvertsUmlautsEuroAndQuotes) {
+    EXPECT_EQ(Cp1252ToUtf8("\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \x84x\x93"), "ÄÖÜäöüß € „x“");
+    EXPECT_EQ(Utf8ToCp1252("Grüße €"), "Gr\xFC\xDF\x65 \x80");
+}
+
+TEST(Cp1252Test, UnrepresentableAndMalformedBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToCp1252("Ω→😀"), "???");
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");
+    EXPECT_EQ(Utf8ToCp1252("\xE2\x82"), "??");
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??") << "overlong forms are rejected";
+}
+
+TEST(Cp1252Test, LowerCasesEveryLetterOfTheCodePage) {
+    EXPECT_EQ(Utf8ToLower("ÜBUNG ÄÖ ŠŒŽŸ À-Þ ß"), "übung äö šœžÿ à-þ ß");
+    EXPECT_TRUE(EqualsIgnoreCase("Übung", "üBUNG"));
+    EXPECT_FALSE(EqualsIgnoreCase("Übung", "Ubung"));
+}
+
+TEST(FormatPrintfTest, FormatsAllConversionsAndSurvivesMismatches) {
+    EXPECT_EQ(FormatPrintf("%02d:%02d Uhr", {9LL, 5LL}), "09:05 Uhr");
+    EXPECT_EQ(FormatPrintf("%s (%ld) %c %x %5.1f%%", {std::string("a"), 42LL, 65LL, 255LL, 2.25}), "a (42) A ff   2.2%");
+    EXPECT_EQ(FormatPrintf("%d %s %d", {std::string("7"), 3LL}), "7 3 ") << "wrong kinds convert, missing ones are empty";
+    EXPECT_EQ(FormatPrintf("100%% sicher, 5 %", {}), "100% sicher, 5 %");
+    EXPECT_EQ(FormatConversions("%02d:%02d %s %ld %.2lf %%"), (std::vector<std::string>{"d", "d", "s", "ld", "lf"}));
+}
+
+TEST(FormatPrintfTest, DecimalPointIsADotUnderAGermanLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 missing";
+    const std::string text = FormatPrintf("%.2lf", {0.5});
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(text, "0.50");
+}
+
+TEST(FileErrorTest, MessageNamesFileAndCause) {
+    EXPECT_EQ(FileErrorMessage("/home/anna/x.bk2", EACCES),
+              "<strong>Dateifehler</strong><br>Beim Zugriff auf die Datei:<br>/home/anna/x.bk2<br>ist ein Fehler "
+              "aufgetreten.<br><br>Zugriff verweigert (Fehler Nr.13)");
+}
+
+TEST(FileErrorTest, UnmappedErrorHasEmptyCause) {
+    const std::string message = FileErrorMessage("x", EPIPE);
+    EXPECT_EQ(message.substr(message.rfind("<br>") + 4), " (Fehler Nr.32)");
+}
+
+TEST(FileErrorTest, CausesOfCommonErrors) {
+    EXPECT_EQ(FileErrorCauseText(FileErrorCause(ENOENT)), "Datei nicht gefunden");
+    EXPECT_EQ(FileErrorCauseText(FileErrorCause(ENOSPC)), "Festplatte voll");
+    EXPECT_EQ(FileErrorCauseText(FileErrorCause(EMFILE)), "Maximale Anzahl an offenen Dateien überschritten");
+    EXPECT_EQ(FileErrorCauseText(0), "Keine Fehlerinformation");
+    EXPECT_EQ(FileErrorCauseText(14), "Zugriff hinter Dateiende");
+    EXPECT_EQ(FileErrorCauseText(15), "");
+}
+
+}  // namespace
+}  // namespace orvalo
