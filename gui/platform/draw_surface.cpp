@@ -13,7 +13,7 @@ int PointsToPixels(int points) {
 int FontSpec::PixelSize() const { return pixelHeight > 0 ? std::min(pixelHeight, 4000) : PointsToPixels(points); }
 
 int DrawSurface::DrawText(std::string_view text, const PxRect& box, const FontSpec& font, Rgb colour,
-                          unsigned flags, PxRect* measured) {
+                          int flags, PxRect* measured) {
     const int lineHeight = Metrics(font).height;
     TextDrawCall call{std::string(text), box, font, colour, flags,
                       LayoutText(text, box, flags, lineHeight,

@@ -31,7 +31,7 @@ struct TextDrawCall {
     PxRect box;
     FontSpec font;
     Rgb colour;
-    unsigned flags = 0;
+    int flags = 0;
     TextLayout layout;
 };
 
@@ -54,7 +54,7 @@ public:
     // Draws the text into the box with the kText... flags and returns the
     // height of the text. With kTextCalcRect nothing is drawn and *measured
     // receives the rectangle the text needs (left and top as the box).
-    int DrawText(std::string_view text, const PxRect& box, const FontSpec& font, Rgb colour, unsigned flags,
+    int DrawText(std::string_view text, const PxRect& box, const FontSpec& font, Rgb colour, int flags,
                  PxRect* measured = nullptr);
 
     // Image index of the strip at its natural size; an index outside the strip draws nothing.

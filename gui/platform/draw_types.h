@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/output/print_types.h"
+
 namespace orvalo {
 
 struct Rgb {
@@ -70,22 +72,16 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-// Text-drawing flags. The values are the ones the print document stores, so
-// its commands pass them through unchanged.
-enum TextFlags : unsigned {
-    kTextLeft = 0,
-    kTextTop = 0,
-    kTextCenter = 0x1,
-    kTextRight = 0x2,
-    kTextVCenter = 0x4,      // single-line text only
-    kTextBottom = 0x8,       // single-line text only
-    kTextWordBreak = 0x10,
-    kTextSingleLine = 0x20,
-    kTextNoClip = 0x100,
-    kTextCalcRect = 0x400,   // measure only: nothing is drawn
-    kTextNoPrefix = 0x800,   // without it, "&x" underlines x and "&&" is "&"
-    kTextEndEllipsis = 0x8000,
-};
+// Text-drawing flags. The print document's flags (kTextCenter, kTextRight,
+// kTextVCenter, kTextWordBreak, kTextSingleLine, kTextCalcRect, kTextNoPrefix)
+// mean the same on screen; these are the ones only screens use. Vertical
+// alignment applies to single-line text; kTextCalcRect measures and draws
+// nothing; without kTextNoPrefix "&x" underlines x and "&&" is "&".
+constexpr int kTextLeft = 0;
+constexpr int kTextTop = 0;
+constexpr int kTextBottom = 0x8;
+constexpr int kTextNoClip = 0x100;
+constexpr int kTextEndEllipsis = 0x8000;
 
 // A font by face, size and attributes. The face is the name the program's
 // texts use ("Ms Shell Dlg", "MS Sans Serif", "Arial", ...); the surface maps

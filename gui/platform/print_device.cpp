@@ -1,43 +1,54 @@
 #include "gui/platform/print_device.h"
 
+#include <QImage>
+#include <QString>
+
 #include <algorithm>
-#include <string>
+
+#include "core/output/print_doc.h"
 
 namespace orvalo {
+namespace {
 
-void SurfacePrintDevice::PageFrame(const PxRect& page, Rgb frame) {
-    surface_.FillRect(page, Rgb(255, 255, 255));
-    surface_.FrameRect(page, Pen{frame});
+PxRect ToPxRect(const PrintRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+}  // namespace
+
+Rgb ToRgb(PrintColor colour) { return Rgb(colour.red, colour.green, colour.blue); }
+
+void SurfacePrintDevice::DrawLine(int x1, int y1, int x2, int y2, PrintColor pen) {
+    surface_.DrawLine({x1, y1}, {x2, y2}, Pen{ToRgb(pen)});
 }
 
-void SurfacePrintDevice::Line(PxPoint from, PxPoint to, Rgb colour) { surface_.DrawLine(from, to, Pen{Shown(colour)}); }
-
-void SurfacePrintDevice::Frame(const PxRect& rect, Rgb colour) { surface_.FrameRect(rect, Pen{Shown(colour)}); }
-
-void SurfacePrintDevice::FramedFill(const PxRect& rect, Rgb colour) {
-    surface_.FrameRect(rect, Pen{Rgb(0, 0, 0)});
-    surface_.FillRect(rect.Inflated(-1, -1), Shown(colour));
+void SurfacePrintDevice::FrameRect(const PrintRect& rect, PrintColor pen) {
+    surface_.FrameRect(ToPxRect(rect), Pen{ToRgb(pen)});
 }
 
-void SurfacePrintDevice::Fill(const PxRect& rect, Rgb colour) { surface_.FillRect(rect, Shown(colour)); }
-
-FontSpec SurfacePrintDevice::PrintFont(std::string_view face, int points, bool bold, int angle, double scale) {
-    FontSpec font;
-    font.face = face.empty() ? std::string("Arial") : std::string(face);
-    font.points = points;
-    font.pixelHeight = std::max(1, static_cast<int>(points * 254.0 / 72.0 * scale));
-    font.weight = bold ? 700 : 400;
-    font.angle = angle;
-    return font;
+void SurfacePrintDevice::FillRect(const PrintRect& rect, PrintColor fill) {
+    surface_.FillRect(ToPxRect(rect), ToRgb(fill));
 }
 
-void SurfacePrintDevice::Text(std::string_view text, const PxRect& rect, std::string_view face, int points, bool bold,
-                              int angle, Rgb colour, unsigned flags, double scale) {
-    surface_.DrawText(text, rect, PrintFont(face, points, bold, angle, scale), Shown(colour), flags | kTextNoPrefix);
+FontSpec SurfacePrintDevice::ToFontSpec(const PrintFont& font) {
+    FontSpec spec;
+    spec.face = font.face.empty() ? std::string("Arial") : font.face;
+    spec.pixelHeight = std::max(1, font.height);
+    spec.weight = font.weight;
+    spec.angle = font.escapement / 10;
+    return spec;
 }
 
-void SurfacePrintDevice::Image(const Bitmap& bitmap, const PxRect& rect) {
-    if (!bitmap.IsNull()) surface_.StretchBitmap(bitmap, rect);
+void SurfacePrintDevice::DrawText(const std::string& text, const PrintRect& rect, const PrintFont& font,
+                                  PrintColor color, int flags) {
+    surface_.DrawText(text, ToPxRect(rect), ToFontSpec(font), ToRgb(color), flags | kTextNoPrefix);
+}
+
+void SurfacePrintDevice::DrawImage(const PrintImageEntry& image, const PrintRect& rect, unsigned) {
+    auto found = pictures_.find(image.path);
+    if (found == pictures_.end()) {
+        Bitmap picture(QImage(QString::fromStdString(image.path)), image.path);
+        found = pictures_.emplace(image.path, std::move(picture)).first;
+    }
+    if (!found->second.IsNull()) surface_.StretchBitmap(found->second, ToPxRect(rect));
 }
 
 }  // namespace orvalo

@@ -1,42 +1,37 @@
 #pragma once
-// Replays the print document's drawing commands on a drawing surface, so that
-// a page looks the same in the preview, in an image and on paper. The
-// document maps its tenths of a millimetre to device pixels; what reaches this
-// device is already in pixels, with the document's colours and flags.
+// The print document's drawing device on a drawing surface: a page replayed
+// through it looks the same in the preview, in an image and on paper. The
+// document has already mapped everything to pixels and chosen the colours
+// (including the preview's grey for "no colour").
 
-#include <string_view>
+#include <map>
+#include <string>
 
+#include "core/output/print_device.h"
 #include "gui/platform/draw_surface.h"
 
 namespace orvalo {
 
-class SurfacePrintDevice {
-public:
-    // The document's "no colour"; on screen it shows light grey.
-    static constexpr Rgb kNoColour{1, 1, 1};
-    static constexpr Rgb kNoColourShown{224, 224, 224};
+Rgb ToRgb(PrintColor colour);
 
+class SurfacePrintDevice : public PrintDevice {
+public:
     explicit SurfacePrintDevice(DrawSurface& surface) : surface_(surface) {}
 
-    // The white page with its outline, drawn before and after the commands.
-    void PageFrame(const PxRect& page, Rgb frame);
-    void Line(PxPoint from, PxPoint to, Rgb colour);
-    void Frame(const PxRect& rect, Rgb colour);
-    // Outline in black, the inside (1 pixel in) filled with the colour.
-    void FramedFill(const PxRect& rect, Rgb colour);
-    void Fill(const PxRect& rect, Rgb colour);
-    // A text of `points` on a page mapped at `scale` pixels per tenth of a
-    // millimetre: the characters are truncate(points x 254 / 72 x scale) pixels.
-    void Text(std::string_view text, const PxRect& rect, std::string_view face, int points, bool bold, int angle,
-              Rgb colour, unsigned flags, double scale);
-    void Image(const Bitmap& bitmap, const PxRect& rect);
+    void DrawLine(int x1, int y1, int x2, int y2, PrintColor pen) override;
+    void FrameRect(const PrintRect& rect, PrintColor pen) override;
+    void FillRect(const PrintRect& rect, PrintColor fill) override;
+    void DrawText(const std::string& text, const PrintRect& rect, const PrintFont& font, PrintColor color,
+                  int flags) override;
+    // Pictures are read from their files once per device; one that cannot be read draws nothing.
+    void DrawImage(const PrintImageEntry& image, const PrintRect& rect, unsigned rop) override;
 
-    static FontSpec PrintFont(std::string_view face, int points, bool bold, int angle, double scale);
+    // The surface's font for a font of the print document.
+    static FontSpec ToFontSpec(const PrintFont& font);
 
 private:
-    static Rgb Shown(Rgb colour) { return colour == kNoColour ? kNoColourShown : colour; }
-
     DrawSurface& surface_;
+    std::map<std::string, Bitmap> pictures_;
 };
 
 }  // namespace orvalo

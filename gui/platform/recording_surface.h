@@ -29,7 +29,7 @@ struct DrawOp {
     PxPoint from, to;            // line; translate keeps (dx, dy) in from
     std::string text;            // text as passed
     FontSpec font;
-    unsigned flags = 0;
+    int flags = 0;
     std::vector<TextLine> lines;  // where the text's lines landed
     std::string image;           // name of the strip or bitmap
     int index = -1;              // image index

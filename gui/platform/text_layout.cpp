@@ -109,7 +109,7 @@ int CodePointCount(std::string_view text) {
     return count;
 }
 
-TextLayout LayoutText(std::string_view text, const PxRect& box, unsigned flags, int lineHeight,
+TextLayout LayoutText(std::string_view text, const PxRect& box, int flags, int lineHeight,
                       const TextWidthFn& width) {
     TextLayout layout;
     layout.bounds = {box.left, box.top, box.left, box.top};

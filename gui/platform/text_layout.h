@@ -32,7 +32,7 @@ using TextWidthFn = std::function<int(std::string_view)>;
 // Lays the text out in the box with the kText... flags. Vertical alignment
 // applies to single-line text only; a word wider than the box is never split
 // (the surface clips it unless kTextNoClip is given).
-TextLayout LayoutText(std::string_view text, const PxRect& box, unsigned flags, int lineHeight,
+TextLayout LayoutText(std::string_view text, const PxRect& box, int flags, int lineHeight,
                       const TextWidthFn& width);
 
 // Number of code points of a UTF-8 text (malformed bytes count one each).

@@ -44,7 +44,7 @@ FlowLayout RenderFlowingCell(DrawSurface& surface, const PxRect& cell, std::stri
     return layout;
 }
 
-void RenderAttributeCell(DrawSurface& surface, const PxRect& cell, std::string_view text, unsigned flags) {
+void RenderAttributeCell(DrawSurface& surface, const PxRect& cell, std::string_view text, int flags) {
     FontSpec font = FontSpec::Of(kCellFace, 8);
     Rgb colour{0, 0, 0};
     std::string joined;

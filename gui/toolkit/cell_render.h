@@ -30,6 +30,6 @@ constexpr Rgb kAttributeGray{128, 128, 128};
 // Draws the cell's words as one text with the attributes its tags set, in the
 // cell less 4 pixels each side (2 pixels lower at 8 points), with the caller's
 // text flags plus no prefix processing.
-void RenderAttributeCell(DrawSurface& surface, const PxRect& cell, std::string_view text, unsigned flags);
+void RenderAttributeCell(DrawSurface& surface, const PxRect& cell, std::string_view text, int flags);
 
 }  // namespace orvalo

@@ -22,7 +22,7 @@ struct FlowItem {
     std::string text;
     FontSpec font;
     Rgb colour;
-    unsigned flags = 0;
+    int flags = 0;
     int width = 0;       // text width
     int line = 0;        // line number, from 0
 };

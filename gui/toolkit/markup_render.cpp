@@ -16,7 +16,7 @@ constexpr long long kCoordinateLimit = 1LL << 28;
 int Add(long long a, long long b) { return static_cast<int>(std::clamp(a + b, -kCoordinateLimit, kCoordinateLimit)); }
 
 constexpr PxRect kMargins{3, 2, 3, 2};
-constexpr unsigned kWordFlags = kTextSingleLine | kTextTop | kTextNoPrefix | kTextLeft;
+constexpr int kWordFlags = kTextSingleLine | kTextTop | kTextNoPrefix | kTextLeft;
 
 struct MarkupFonts {
     FontSpec normal;

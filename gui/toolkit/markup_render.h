@@ -21,7 +21,7 @@ struct MarkupItem {
     std::string text;       // drawn text
     FontSpec font;
     Rgb colour;
-    unsigned flags = 0;
+    int flags = 0;
     int number = -1;        // image index, bitmap resource id
 };
 

@@ -41,7 +41,7 @@ void FillGradient(DrawSurface& surface, const PxRect& rect, Rgb top, Rgb bottom,
 }
 
 void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text, Rgb fill, Rgb textColour,
-                 unsigned format, int points, std::string_view face, const FontSpec* font, bool rounded) {
+                 int format, int points, std::string_view face, const FontSpec* font, bool rounded) {
     if (rounded) {
         surface.RoundRect(rect, {5, 5}, Pen{fill}, fill);
         surface.FillRect({rect.left, std::min(rect.bottom, rect.top + 6), rect.right, rect.bottom}, fill);
@@ -50,8 +50,8 @@ void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text
     }
 
     const bool bold = TakePrefix(text, "<b>");
-    unsigned flags = format & ~(kTextSingleLine | kTextWordBreak | kTextCalcRect);
-    constexpr unsigned kAlignment = kTextCenter | kTextRight | kTextVCenter | kTextBottom;
+    int flags = format & ~(kTextSingleLine | kTextWordBreak | kTextCalcRect);
+    constexpr int kAlignment = kTextCenter | kTextRight | kTextVCenter | kTextBottom;
     if (TakePrefix(text, "<c>")) flags = (flags & ~kAlignment) | kTextCenter;
     else if (TakePrefix(text, "<r>")) flags = (flags & ~kAlignment) | kTextRight;
     if (text.empty()) return;

@@ -21,7 +21,7 @@ void FillGradient(DrawSurface& surface, const PxRect& rect, Rgb top, Rgb bottom,
 // else the face at the point size. Rounded boxes have 5 x 5 corners on top and
 // square corners from 6 pixels below the top.
 void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text, Rgb fill, Rgb textColour,
-                 unsigned format, int points = 8, std::string_view face = "Ms Sans Serif",
+                 int format, int points = 8, std::string_view face = "Ms Sans Serif",
                  const FontSpec* font = nullptr, bool rounded = false);
 
 }  // namespace orvalo

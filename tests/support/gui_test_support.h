@@ -11,7 +11,7 @@
 #include "gui/platform/bitmap.h"
 #include "gui/toolkit/theme.h"
 
-namespace orvalo::testing {
+namespace orvalo::testutil {
 
 // The theme as the program sets it at start, restored to the defaults afterwards.
 class ProgramTheme {
@@ -51,4 +51,4 @@ inline void MoveMouse(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &event);
 }
 
-}  // namespace orvalo::testing
+}  // namespace orvalo::testutil

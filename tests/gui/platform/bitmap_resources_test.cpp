@@ -105,7 +105,7 @@ TEST(BitmapResourcesTest, StripsRenderOnAPage) {
             surface.DrawImage(cells, 7, {140, 50}, true);
         }
         EXPECT_NE(page.PixelAt(4 + 7 * 16 + 8, 4 + 8), Rgb(255, 255, 255));
-        testing::SaveSnapshot(page, ratio == 1.0 ? "pictures_100" : "pictures_200");
+        testutil::SaveSnapshot(page, ratio == 1.0 ? "pictures_100" : "pictures_200");
     }
 }
 

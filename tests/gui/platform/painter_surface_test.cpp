@@ -183,7 +183,7 @@ TEST(BitmapTest, CopiesPartsStretchesAndSavesPng) {
     EXPECT_EQ(target.PixelAt(12, 12), kWhite);
     EXPECT_EQ(target.PixelAt(1, 1), kRed);
 
-    testing::TempFolder folder;
+    testutil::TempFolder folder;
     ASSERT_TRUE(target.SavePng(folder / "bild.png"));
     const QImage loaded(QString::fromStdString(folder / "bild.png"));
     EXPECT_EQ(loaded.size(), QSize(20, 20));

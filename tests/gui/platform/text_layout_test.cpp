@@ -15,7 +15,7 @@ TEST(TextLayoutTest, SingleLineAlignments) {
     const PxRect box{10, 20, 110, 60};
     struct Case {
         const char* name;
-        unsigned flags;
+        int flags;
         int x;
         int y;
     };

@@ -10,7 +10,7 @@ namespace {
 
 class CellRenderTest : public ::testing::Test {
 protected:
-    testing::ProgramTheme theme_;
+    testutil::ProgramTheme theme_;
     RecordingSurface surface_;
 };
 

@@ -24,7 +24,7 @@ protected:
         return surface_.OpsOf(DrawOpKind::Text).at(0);
     }
 
-    testing::ProgramTheme theme_;
+    testutil::ProgramTheme theme_;
     CHtmlTextCtrl label_;
     RecordingSurface surface_;
     int clicks_ = 0;
@@ -86,13 +86,13 @@ TEST_F(HtmlTextCtrlTest, GradientRunsFromTheBackgroundToWhite) {
 
 TEST_F(HtmlTextCtrlTest, OnlyAClickOnTheLinkReachesTheParent) {
     Paint(FormatText(1093, 3, 7));  // "3" lies at 40..46 on the first line
-    testing::Click(&label_, {10, 8});
+    testutil::Click(&label_, {10, 8});
     EXPECT_EQ(clicks_, 0);
-    testing::Click(&label_, {42, 8});
+    testutil::Click(&label_, {42, 8});
     EXPECT_EQ(clicks_, 1);
-    testing::MoveMouse(&label_, {42, 8});
+    testutil::MoveMouse(&label_, {42, 8});
     EXPECT_EQ(label_.cursor().shape(), Qt::BitmapCursor);
-    testing::MoveMouse(&label_, {150, 8});
+    testutil::MoveMouse(&label_, {150, 8});
     EXPECT_EQ(label_.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -127,7 +127,7 @@ TEST_F(HtmlTextCtrlTest, LabelsRenderWithTheRealPainter) {
             surface.Restore();
         }
     }
-    testing::SaveSnapshot(page, "labels");
+    testutil::SaveSnapshot(page, "labels");
     EXPECT_EQ(page.PixelAt(100, 0 + 1), Rgb(225, 235, 248));
     bool rule = false;
     for (int y = 10; y < 30 && !rule; ++y) rule = page.PixelAt(250, y) == GetThemeColor(kThemeRule);

@@ -26,7 +26,7 @@ protected:
         return op != nullptr ? *op : none;
     }
 
-    testing::ProgramTheme theme_;
+    testutil::ProgramTheme theme_;
     RecordingSurface surface_;
     int height_ = 0;
 };

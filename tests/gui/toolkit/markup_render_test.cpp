@@ -33,7 +33,7 @@ protected:
         return found;
     }
 
-    testing::ProgramTheme theme_;
+    testutil::ProgramTheme theme_;
     RecordingSurface surface_;
 };
 

@@ -32,7 +32,7 @@ protected:
     int ViewportHeight() const { return ctrl_.viewport()->height(); }
     QPoint EmptyCorner() const { return {ctrl_.viewport()->width() - 4, ctrl_.viewport()->height() - 4}; }
 
-    testing::ProgramTheme theme_;
+    testutil::ProgramTheme theme_;
     CNewHtmlCtrl ctrl_;
     std::vector<std::string> opened_;
     int clicks_ = 0;
@@ -82,19 +82,19 @@ TEST_F(NewHtmlCtrlTest, ClicksOpenLinksOrReachTheParent) {
     const MarkupLayout layout = ctrl_.Layout();
     ASSERT_EQ(layout.links[3].kind, MarkupLinkKind::Button);
 
-    testing::Click(ctrl_.viewport(), Centre(layout.links[0].rect));
-    testing::Click(ctrl_.viewport(), Centre(layout.links[1].rect));
-    testing::Click(ctrl_.viewport(), Centre(layout.links[2].rect));
+    testutil::Click(ctrl_.viewport(), Centre(layout.links[0].rect));
+    testutil::Click(ctrl_.viewport(), Centre(layout.links[1].rect));
+    testutil::Click(ctrl_.viewport(), Centre(layout.links[2].rect));
     EXPECT_EQ(opened_, (std::vector<std::string>{"http://www.orvalo.de", "https://orvalo.de/hilfe?a=1",
                                                  "mailto:info@orvalo.de"}));
     EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(ctrl_.ClickedIndex(), -1);
 
-    testing::Click(ctrl_.viewport(), Centre(layout.links[3].rect));
+    testutil::Click(ctrl_.viewport(), Centre(layout.links[3].rect));
     EXPECT_EQ(clicks_, 1);
     EXPECT_EQ(ctrl_.ClickedIndex(), 3);
 
-    testing::Click(ctrl_.viewport(), EmptyCorner());
+    testutil::Click(ctrl_.viewport(), EmptyCorner());
     EXPECT_EQ(clicks_, 2);
     EXPECT_EQ(ctrl_.ClickedIndex(), -1);
     EXPECT_EQ(opened_.size(), 3u);
@@ -102,9 +102,9 @@ TEST_F(NewHtmlCtrlTest, ClicksOpenLinksOrReachTheParent) {
 
 TEST_F(NewHtmlCtrlTest, HandCursorOnlyOverLinks) {
     ctrl_.SetText("Siehe www.orvalo.de");
-    testing::MoveMouse(ctrl_.viewport(), Centre(ctrl_.Layout().links[0].rect));
+    testutil::MoveMouse(ctrl_.viewport(), Centre(ctrl_.Layout().links[0].rect));
     EXPECT_EQ(ctrl_.viewport()->cursor().shape(), Qt::BitmapCursor);
-    testing::MoveMouse(ctrl_.viewport(), EmptyCorner());
+    testutil::MoveMouse(ctrl_.viewport(), EmptyCorner());
     EXPECT_EQ(ctrl_.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -113,8 +113,17 @@ TEST_F(NewHtmlCtrlTest, ClicksFollowTheScrollPosition) {
     for (int i = 0; i < 30; ++i) text += "Zeile<br>";
     ctrl_.SetText(text + "www.orvalo.de");
     ctrl_.verticalScrollBar()->setValue(ctrl_.MaxScrollPosition());
-    testing::Click(ctrl_.viewport(), Centre(ctrl_.Layout().links[0].rect));
+    testutil::Click(ctrl_.viewport(), Centre(ctrl_.Layout().links[0].rect));
     EXPECT_EQ(opened_, (std::vector<std::string>{"http://www.orvalo.de"}));
+}
+
+TEST_F(NewHtmlCtrlTest, AssignedBitmapIsWhatHbmpDraws) {
+    const Bitmap picture(30, 30, 1.0, Rgb(0, 128, 0));
+    ctrl_.SetText("<hbmp><tab40><strong>Orvalo2</strong>");
+    EXPECT_EQ(ctrl_.RenderVisible().PixelAt(10, 10), Rgb(255, 255, 255));
+    ctrl_.SetMarkupBitmap(&picture);
+    EXPECT_EQ(ctrl_.RenderVisible().PixelAt(10, 10), Rgb(0, 128, 0));
+    ctrl_.SetMarkupBitmap(nullptr);
 }
 
 // A message as the message box shows it: the icon, a bold title, a link.
@@ -125,7 +134,7 @@ TEST_F(NewHtmlCtrlTest, MessageRendersBackgroundBoldTextLinkAndIcon) {
     ctrl_.SetText("<img2><tab40><strong>Datei nicht gefunden</strong><br><tab40>Die Datei fehlt. "
                   "Hilfe finden Sie unter www.orvalo.de im Netz.");
     const Bitmap image = ctrl_.RenderVisible();
-    testing::SaveSnapshot(image, "markup_message");
+    testutil::SaveSnapshot(image, "markup_message");
     const MarkupLayout& layout = ctrl_.Layout();
 
     EXPECT_EQ(image.PixelAt(image.Width() - 2, image.Height() - 2), panel);
@@ -167,7 +176,7 @@ TEST_F(NewHtmlCtrlTest, DetailsTextRendersBitmapsTabsAndRules) {
                   "Ort:<tab60>Praxis am Markt, Hauptstraße 5, mit einem langen Text, der umbricht und unter dem "
                   "Tabulator weiterläuft.<smallhr><red>Abgesagt</red>");
     const Bitmap image = ctrl_.RenderVisible();
-    testing::SaveSnapshot(image, "markup_details");
+    testutil::SaveSnapshot(image, "markup_details");
     EXPECT_EQ(image.PixelAt(2, 3), kMarkupYellow);
     int rules = 0;
     for (const MarkupItem& item : ctrl_.Layout().items)

@@ -57,7 +57,7 @@ TEST(DrawTextBoxTest, PrefixTagsChooseBoldAndAlignment) {
         const char* text;
         const char* shown;
         bool bold;
-        unsigned alignment;
+        int alignment;
     };
     const Case cases[] = {
         {"plain keeps the format", "Hallo", "Hallo", false, kTextVCenter},
@@ -67,7 +67,7 @@ TEST(DrawTextBoxTest, PrefixTagsChooseBoldAndAlignment) {
         {"right then bold shows the tag", "<r><b>Hallo", "<b>Hallo", false, kTextRight},
         {"tags are matched as written", "<C>Hallo", "<C>Hallo", false, kTextVCenter},
     };
-    constexpr unsigned kAlignment = kTextCenter | kTextRight | kTextVCenter | kTextBottom;
+    constexpr int kAlignment = kTextCenter | kTextRight | kTextVCenter | kTextBottom;
     for (const Case& c : cases) {
         RecordingSurface surface;
         DrawTextBox(surface, {0, 0, 100, 20}, c.text, Rgb(9, 9, 9), Rgb(1, 1, 1), kTextLeft | kTextVCenter);

@@ -75,7 +75,7 @@ TEST_F(ThemeTest, StyleLevelRefusesValuesBelowOne) {
 }
 
 TEST_F(ThemeTest, SaveWritesSixtyPackedColoursAndLoadReadsThemBack) {
-    testing::TempFolder folder;
+    testutil::TempFolder folder;
     SetThemeColor(5, Rgb(1, 2, 3));
     ASSERT_TRUE(SaveThemeColors(folder / "farben.txt"));
     const std::string saved = folder.Read("farben.txt");
@@ -90,7 +90,7 @@ TEST_F(ThemeTest, SaveWritesSixtyPackedColoursAndLoadReadsThemBack) {
 }
 
 TEST_F(ThemeTest, LoadReadsWhatTheFileHasAndZeroForNonNumbers) {
-    testing::TempFolder folder;
+    testutil::TempFolder folder;
     folder.Write("teil.txt", "255\r\nkeine Zahl\n65280x\n");
     ASSERT_TRUE(LoadThemeColors(folder / "teil.txt"));
     EXPECT_EQ(GetThemeColor(0), Rgb(255, 0, 0));
