@@ -111,7 +111,6 @@ TEST_F(HtmlTextCtrlTest, LabelsRenderWithTheRealPainter) {
         {"<b>Hinweis:</b> Die Daten werden <u>jetzt</u> gesichert.<br>Bitte warten Sie.", {0, 70, 260, 112}, 0, true},
         {"<link>Weitere Informationen im Handbuch aufrufen...</link>", {0, 120, 170, 170}, -1, false},
     };
-    PxRect ruleAt;
     {
         PainterSurface surface(page);
         for (const Shown& shown : labels) {
