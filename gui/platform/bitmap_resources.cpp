@@ -31,6 +31,11 @@ constexpr StripSource kStrips[] = {
     {113, "msgbox", 32, 32},
 };
 
+void EnsureImageResources() {
+    static const bool initialised = (InitImageResources(), true);
+    (void)initialised;
+}
+
 const StripSource* FindStrip(int id) {
     for (const StripSource& strip : kStrips)
         if (strip.id == id) return &strip;
@@ -50,8 +55,7 @@ std::map<int, QString> IndexedFiles(const QString& folder) {
 }
 
 Bitmap BuildStrip(const StripSource& source, double ratio) {
-    static const bool initialised = (InitImageResources(), true);
-    (void)initialised;
+    EnsureImageResources();
     const std::map<int, QString> files = IndexedFiles(QString::fromLatin1(source.folder));
     if (files.empty()) return {};
     const int count = files.rbegin()->first + 1;
@@ -84,21 +88,27 @@ Bitmap LoadBitmapResource(int id, double devicePixelRatio) {
 
 QCursor LoadCursorResource(int id) {
     if (id != kHandCursor) return QCursor(Qt::ArrowCursor);
-    static const bool initialised = (InitImageResources(), true);
-    (void)initialised;
+    EnsureImageResources();
     const double ratio = qApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-    QSvgRenderer renderer(QStringLiteral(":/images/cursors/hand.svg"));
-    if (!renderer.isValid()) return QCursor(Qt::PointingHandCursor);
-    QPixmap pixmap(static_cast<int>(32 * ratio), static_cast<int>(32 * ratio));
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+    // Pointer moves ask for the cursor all the time: draw it once per scale.
+    // (An image, unlike a pixmap, may outlive the application object.)
+    static std::map<double, QImage> drawings;
+    auto found = drawings.find(ratio);
+    if (found == drawings.end()) {
+        QSvgRenderer renderer(QStringLiteral(":/images/cursors/hand.svg"));
+        if (!renderer.isValid()) return QCursor(Qt::PointingHandCursor);
+        QImage image(static_cast<int>(32 * ratio), static_cast<int>(32 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter);
+        }
+        image.setDevicePixelRatio(ratio);
+        found = drawings.emplace(ratio, image).first;
     }
-    pixmap.setDevicePixelRatio(ratio);
     // The hot spot is the tip of the pointing finger in the drawing.
-    return QCursor(pixmap, 11, 2);
+    return QCursor(QPixmap::fromImage(found->second), 11, 2);
 }
 
 }  // namespace orvalo
