@@ -22,7 +22,7 @@ struct ResolvedFace {
 
 ResolvedFace ResolveFontFace(std::string_view face);
 
-// A QFont of the spec's pixel size, weight and attributes (angle aside).
+// A QFont of the font's pixel size, weight and attributes (angle aside).
 QFont MakeQFont(const FontSpec& spec);
 
 }  // namespace orvalo
