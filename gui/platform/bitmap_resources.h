@@ -1,0 +1,30 @@
+#pragma once
+// The program's pictures by the resource ids its texts and controls use. Each
+// picture is drawn from the SVG files under resources/images, compiled into
+// the binary, at the device pixel ratio asked for, so it is sharp on every
+// screen. A strip's images are the files of one folder, named by their index
+// ("07-new-appointment.svg" is image 7); an index without a file stays empty.
+//
+//   102, 153, 184  the 16 x 16 command images (menus, toolbars, lists)
+//   104            the six 13 x 13 check-box images
+//   113            the four 32 x 32 message-box icons
+//   cursor 101     the hand shown over links
+
+#include <QCursor>
+
+#include "gui/platform/bitmap.h"
+
+namespace orvalo {
+
+// A null bitmap for an id without a picture. The bitmap is named "bitmap <id>".
+Bitmap LoadBitmapResource(int id, double devicePixelRatio = 1.0);
+
+// The cursor of a cursor resource id; the arrow for an unknown id.
+QCursor LoadCursorResource(int id);
+
+constexpr int kCommandImagesBitmap = 184;
+constexpr int kCheckBoxBitmap = 104;
+constexpr int kMessageIconsBitmap = 113;
+constexpr int kHandCursor = 101;
+
+}  // namespace orvalo

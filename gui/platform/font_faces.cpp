@@ -1,0 +1,71 @@
+#include "gui/platform/font_faces.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+
+namespace orvalo {
+namespace {
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+QString FirstInstalled(std::initializer_list<const char*> families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : families)
+        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) return QString::fromLatin1(family);
+    return {};
+}
+
+QString SansFamily() {
+    static const QString family = [] {
+        QString found = FirstInstalled({"Liberation Sans", "DejaVu Sans"});
+        return found.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : found;
+    }();
+    return family;
+}
+
+ResolvedFace Resolve(const std::string& lower, std::string_view face) {
+    if (lower == "ms shell dlg" || lower == "ms shell dlg 2" || lower == "ms sans serif" || lower.empty())
+        return {SansFamily(), false};
+    if (lower == "arial") {
+        const QString liberation = FirstInstalled({"Liberation Sans"});
+        return {liberation.isEmpty() ? SansFamily() : liberation, false};
+    }
+    if (lower == "segoe script") {
+        const QString hand = FirstInstalled({"Segoe Script", "Comic Neue", "Purisa", "Kalam", "Z003"});
+        return hand.isEmpty() ? ResolvedFace{SansFamily(), true} : ResolvedFace{hand, false};
+    }
+    return {QString::fromUtf8(face.data(), static_cast<int>(face.size())), false};
+}
+
+}  // namespace
+
+ResolvedFace ResolveFontFace(std::string_view face) {
+    static std::map<std::string, ResolvedFace> cache;
+    const std::string lower = Lowered(face);
+    auto found = cache.find(lower);
+    if (found == cache.end()) found = cache.emplace(lower, Resolve(lower, face)).first;
+    return found->second;
+}
+
+QFont MakeQFont(const FontSpec& spec) {
+    const ResolvedFace face = ResolveFontFace(spec.face);
+    QFont font(face.family);
+    font.setPixelSize(std::max(1, spec.PixelSize()));
+    font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 100, 900)));
+    font.setItalic(spec.italic || face.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeout);
+    return font;
+}
+
+}  // namespace orvalo
