@@ -143,15 +143,22 @@ void SendPendingResizes(QWidget* widget) {
 }
 
 CNewDialog::CNewDialog(int templateId, QWidget* parent)
-    : QDialog(parent),
-      templateId_(templateId),
-      template_(FindDialogTemplate(templateId)),
-      background_(GetThemeColor(kThemeDialogBack)),
-      panel_(GetThemeColor(kThemePanel)),
-      panelFrame_(GetThemeColor(kThemePanelFrame)),
-      text_(GetThemeColor(kThemeDialogText)),
-      headFill_(GetThemeColor(kThemeHeadFill)),
-      headText_(GetThemeColor(kThemeHeadText)) {
+    : QDialog(parent), templateId_(templateId), template_(FindDialogTemplate(templateId)) {
+    SetUp();
+}
+
+CNewDialog::CNewDialog(DialogTemplate dialogTemplate, QWidget* parent)
+    : QDialog(parent), templateId_(dialogTemplate.id), ownTemplate_(std::move(dialogTemplate)), template_(&*ownTemplate_) {
+    SetUp();
+}
+
+void CNewDialog::SetUp() {
+    background_ = GetThemeColor(kThemeDialogBack);
+    panel_ = GetThemeColor(kThemePanel);
+    panelFrame_ = GetThemeColor(kThemePanelFrame);
+    text_ = GetThemeColor(kThemeDialogText);
+    headFill_ = GetThemeColor(kThemeHeadFill);
+    headText_ = GetThemeColor(kThemeHeadText);
     if (template_ != nullptr && template_->Has("child")) setWindowFlags(Qt::Widget);
     // Enough for a dialog without a template to be seen and closed.
     resize(DluToPxX(template_ != nullptr ? template_->width : 100), DluToPxY(template_ != nullptr ? template_->height : 40));
@@ -412,6 +419,7 @@ QWidget* CNewDialog::CreateWidget(const ControlTemplate& control, const Classifi
         case ControlKind::BitmapCombo: {
             QComboBox* combo = c.kind == ControlKind::BitmapCombo ? new CBitmapCombo(this) : new QComboBox(this);
             combo->setEditable(control.Has("dropdown"));
+            if (combo->isEditable()) combo->setEditText(caption);
             combo->setProperty(kSortedProperty, control.Has("sort"));
             combo->setMaxVisibleItems(std::max(5, (rect.Height() - kClosedComboHeight) / kComboRowHeight));
             rect.bottom = rect.top + kClosedComboHeight;

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class CNewDialog : public QDialog {
 public:
     // An id without a template gives an empty dialog that still opens and closes.
     explicit CNewDialog(int templateId, QWidget* parent = nullptr);
+    // A dialog from a template the caller supplies (kept as a copy).
+    explicit CNewDialog(DialogTemplate dialogTemplate, QWidget* parent = nullptr);
     ~CNewDialog() override;
 
     int TemplateId() const { return templateId_; }
@@ -152,6 +155,7 @@ protected:
     void reject() override;
 
 private:
+    void SetUp();
     void BuildControl(const ControlTemplate& control, bool translate);
     QWidget* CreateWidget(const ControlTemplate& control, const ClassifiedControl& classified, PxRect rect);
     void Connect(int id, QWidget* widget);
@@ -159,6 +163,7 @@ private:
     void HandleCommand(int id);
 
     int templateId_;
+    std::optional<DialogTemplate> ownTemplate_;
     const DialogTemplate* template_;
     Rgb background_;
     Rgb panel_;
