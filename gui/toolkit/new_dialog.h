@@ -129,6 +129,9 @@ public:
     Bitmap RenderClient(double devicePixelRatio = 1.0);
 
     void setVisible(bool visible) override;
+    // OK and Cancel as the keyboard and the window's close button ask for them: OnOK and OnCancel.
+    void accept() override;
+    void reject() override;
 
 signals:
     // Every button click and link click, with the control's id.
@@ -151,8 +154,6 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void accept() override;
-    void reject() override;
 
 private:
     void SetUp();
