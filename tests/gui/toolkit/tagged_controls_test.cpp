@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 
 #include "core/app/command_images.h"
 #include "gui/platform/recording_surface.h"
+#include "gui/toolkit/bitmap_lists.h"
 #include "gui/toolkit/my_tab_ctrl.h"
 #include "gui/toolkit/new_button_ctrl.h"
 #include "gui/toolkit/new_check_box.h"
@@ -196,6 +198,26 @@ TEST_F(TaggedControlsTest, LinesAndValueFields) {
     field.Paint(fieldSurface);
     EXPECT_EQ(OnlyText(fieldSurface).rect, (PxRect{3, 1, 97, 19}));
     EXPECT_EQ(fieldSurface.OpsOf(DrawOpKind::Frame).size(), 1u);
+}
+
+TEST_F(TaggedControlsTest, ImageListItemsDropTheirTagsSoLettersFindThem) {
+    const BitmapItemText parsed = ParseBitmapItemText("<b><tab>Berlin<n>");
+    EXPECT_EQ(parsed.text, "Berlin");
+    EXPECT_TRUE(parsed.bold);
+    EXPECT_TRUE(parsed.indented);
+    EXPECT_FALSE(ParseBitmapItemText("<tab><b>x").bold);
+
+    CBitmapCombo combo;
+    combo.AddItem("<b>Alle Gruppen", 0, 100);
+    combo.AddItem("<tab>Arbeit", 1, 101);
+    combo.AddItem("<tab>Besuch<n>", 2, 102);
+    EXPECT_EQ(combo.itemText(2).toStdString(), "Besuch");
+    EXPECT_EQ(combo.itemData(2, kItemValueRole).toInt(), 102);
+    EXPECT_EQ(combo.ItemImage(1), 1);
+    combo.setCurrentIndex(0);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QApplication::sendEvent(&combo, &letter);
+    EXPECT_EQ(combo.currentIndex(), 2);
 }
 
 }  // namespace
