@@ -61,7 +61,9 @@ public:
     // Options; set them before the dialog opens.
     void SetConvertLists(bool on) { convertLists_ = on; }
     void SetConvertCombos(bool on) { convertCombos_ = on; }
+    // Which list control a converted list view becomes: 0 the markup list, 1 the picture list.
     void SetListKind(int kind) { listKind_ = kind; }
+    int ListKind() const { return listKind_; }
     // Pages of the main window never widen controls.
     void SetPageFlag(bool on) { page_ = on; }
     bool IsPage() const;

@@ -66,7 +66,7 @@ struct ClassifiedControl {
     ButtonLook buttonLook = ButtonLook::Normal;
 };
 
-// The Windows button style number a template's style words stand for
+// The platform button style number a template's style words stand for
 // (push 0, default 1, check box 2, auto check box 3, three-state 5, radio 9,
 // group box 7, owner-drawn 11).
 int ButtonStyleOf(const ControlTemplate& control);
