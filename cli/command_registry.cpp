@@ -64,7 +64,8 @@ Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out
         }
         SetBaseFolder(words[i + 1]);
     }
-    if (i >= words.size() || words[i].rfind('/', 0) == 0) return Dispatch::StartProgram;
+    // "/switches" and "--minimized" are the windowed program's own.
+    if (i >= words.size() || words[i].rfind('/', 0) == 0 || words[i] == "--minimized") return Dispatch::StartProgram;
 
     // Commands speak the user's language but never write: the profile stays as it is.
     LoadLanguage("lang_termin.ini", false);

@@ -33,7 +33,7 @@ enum class Dispatch { StartProgram, Handled };
 
 // Handles --help, --version, --base DIR and the registered commands.
 // Returns StartProgram when the words ask for the windowed program (no
-// command, or only the program's "/switch" arguments); exitCode is set otherwise.
+// command, or only the program's "/switch" arguments and "--minimized"); exitCode is set otherwise.
 Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                         int& exitCode);
 

@@ -1,7 +1,6 @@
 // orvalo2: the calendar program, and the commands it runs without a window.
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include "cli/command_registry.h"
 #include "core/app/command_line.h"
 #include "core/util/string_table.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/text_app.h"
 #include "gui/commands/gui_commands.h"
 #include "gui/toolkit/message_error_sink.h"
 
@@ -55,10 +56,21 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Closing the window only hides it: the program ends through its exit command.
+    QApplication::setQuitOnLastWindowClosed(false);
     // From here on the core's file errors appear as message boxes.
     orvalo::ScopedMessageBoxErrorSink errorSink;
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(orvalo::LoadText(128)));
-    window.showMaximized();
-    return app.exec();
+    orvalo::CtextApp program;
+    const std::string commandLine = JoinedCommandLine(words);
+    if (!program.InitInstance({commandLine, orvalo::CtextApp::HasMinimizedSwitch(commandLine), {}}))
+        return program.ExitInstance();
+    // ORVALO_EXIT_AFTER_FIRST_PAINT=1 ends the program right after the window's
+    // first paint: the start-up benchmark measures the way to the first picture.
+    if (const char* exitAfterPaint = std::getenv("ORVALO_EXIT_AFTER_FIRST_PAINT"); exitAfterPaint != nullptr &&
+                                                                                  std::string(exitAfterPaint) == "1")
+        QObject::connect(program.MainFrame(), &orvalo::CMainFrame::firstPainted, &app, [] { QApplication::exit(0); },
+                         Qt::QueuedConnection);
+    const int result = app.exec();
+    program.ExitInstance();
+    return result;
 }

@@ -1,0 +1,338 @@
+#include "gui/app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "core/app/command_images.h"
+#include "core/app/global_daten.h"
+#include "core/util/language_table.h"
+#include "core/util/string_table.h"
+#include "gui/app/app_hooks.h"
+#include "gui/app/beenden_dlg.h"
+#include "gui/app/command_texts.h"
+#include "gui/app/ie4_bar.h"
+#include "gui/app/main_child_dlg.h"
+#include "gui/app/main_child_frame.h"
+#include "gui/app/main_dlg_bar.h"
+#include "gui/app/manual.h"
+#include "gui/app/status_progress.h"
+#include "gui/app/trace.h"
+#include "gui/app/tray_icon.h"
+#include "gui/platform/bitmap_resources.h"
+#include "gui/toolkit/about_dialog.h"
+#include "gui/toolkit/language_dialog.h"
+#include "gui/toolkit/menu_builder.h"
+#include "gui/toolkit/theme.h"
+#include "gui/toolkit/widget_helpers.h"
+
+namespace orvalo {
+namespace {
+
+constexpr int kSearchCommand = 32822;
+constexpr int kRebarColourSlot = 35;
+
+QString Css(Rgb colour) { return QStringLiteral("rgb(%1,%2,%3)").arg(colour.r).arg(colour.g).arg(colour.b); }
+
+// The menus' colours come from the theme: text area, text, greyed text,
+// highlight frame and fill, separator line.
+QString MenuStyleSheet() {
+    return QStringLiteral(
+               "QMenu { background: %1; color: %2; }"
+               "QMenu::item { padding: 3px 24px 3px 28px; }"
+               "QMenu::item:selected { background: %3; border: 1px solid %4; color: %2; }"
+               "QMenu::item:disabled { color: %5; }"
+               "QMenu::separator { height: 1px; background: %6; margin: 4px 8px 4px 32px; }"
+               "QMenuBar::item:selected { background: %3; border: 1px solid %4; }")
+        .arg(Css(GetThemeColor(28)), Css(GetThemeColor(30)), Css(GetThemeColor(33)), Css(GetThemeColor(32)),
+             Css(GetThemeColor(31)), Css(GetThemeColor(34)));
+}
+
+template <class Visit>
+void ForEachCommandAction(QMenu& menu, const Visit& visit) {
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr) ForEachCommandAction(*action->menu(), visit);
+        else if (const int command = CommandOfAction(action); command != 0) visit(action, command);
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    SetCommandImage(kCmdAbout, 22);
+    SetCommandImage(kCmdManual, 39);
+    SetCommandImage(49157, 26);
+    setWindowTitle(ToQString(LoadText(kFrameResource)));
+    setWindowIcon(CTrayIcon::ProgramIcon());
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_ = new CMainDlgBar(central);
+    bar_->Initialize();
+    bar_->setFixedWidth(bar_->width());
+    child_ = new CMainChildFrame(central);
+    layout->addWidget(bar_);
+    layout->addWidget(child_, 1);
+    setCentralWidget(central);
+    connect(bar_, &CMainDlgBar::commandChosen, this, [this](int command) { OnCommand(command); });
+
+    progressPane_ = new QLabel(this);
+    progressPane_->setObjectName(QStringLiteral("pane%1").arg(StatusProgress::kPaneId));
+    progressPane_->setMinimumWidth(160);
+    statusBar()->addPermanentWidget(progressPane_);
+    statusBar()->showMessage(ToQString(LoadText(57344)));
+    progress_ = std::make_unique<StatusProgress>(progressPane_);
+    SetTableProgress(progress_.get());
+
+    menuBar()->setStyleSheet(MenuStyleSheet());
+    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
+        if (const int command = CommandOfAction(action); command != 0) OnCommand(command);
+    });
+    InstallMenu(kFrameResource);
+    InstallAccelerators();
+
+    tray_ = std::make_unique<CTrayIcon>();
+    connect(tray_.get(), &CTrayIcon::commandTriggered, this, [this](int command) { OnCommand(command); });
+
+    timer_.setInterval(kReminderPeriodMs);
+    connect(&timer_, &QTimer::timeout, this, [] { RunReminderCheck(); });
+    timer_.start();
+}
+
+CMainFrame::~CMainFrame() { Shutdown(); }
+
+CMainChildDlg* CMainFrame::Page() const { return child_->Page(); }
+
+bool CMainFrame::CreatePage(int index) {
+    if (!child_->SetPage(CreateRegisteredPage(index, child_), "")) return false;
+    CMainChildDlg* page = child_->Page();
+    if (page == nullptr) return false;
+    InstallToolbar(page);
+    InstallMenu(page->MenuId());
+    page->OnActivatePage();
+    return true;
+}
+
+bool CMainFrame::ShowPage(int index, bool fromHistory) {
+    if (!navigation_.ShowPage(index, fromHistory, [this](int i) { return CreatePage(i); })) return false;
+    AfterPageChange();
+    return true;
+}
+
+void CMainFrame::ShowStartPage(int lastChild) {
+    navigation_.ShowStartPage(lastChild, [this](int i) { return CreatePage(i); });
+    AfterPageChange();
+}
+
+bool CMainFrame::Back() {
+    // The history entry is used up even when its page cannot be created.
+    if (!navigation_.Back([this](int i) { return CreatePage(i); })) return false;
+    AfterPageChange();
+    return true;
+}
+
+void CMainFrame::AfterPageChange() {
+    bar_->setVisible(PageNavigation::ShowsNavigationBar(navigation_.Current()));
+    setWindowTitle(ToQString(LoadText(kFrameResource)));
+    UpdateToolbarStates();
+}
+
+void CMainFrame::InstallMenu(int menuId) {
+    const MenuResource* resource = FindMenuResource(menuId);
+    if (resource == nullptr) resource = FindMenuResource(kFrameResource);
+    if (resource == nullptr) return;
+    menuBar()->clear();
+    FillMenuBar(*menuBar(), *resource, {true, kCommandImagesBitmap});
+    const CMainChildDlg* page = Page();
+    for (QAction* top : menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (menu == nullptr) continue;
+        ForEachCommandAction(*menu, [page](QAction* action, int command) {
+            if (page != nullptr)
+                if (const auto text = page->MenuText(command)) action->setText(ToQString(TranslateText(*text)));
+            action->setStatusTip(ToQString(CommandPrompt(command)));
+        });
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuStates(menu); });
+        UpdateMenuStates(menu);
+    }
+}
+
+void CMainFrame::UpdateMenuStates(QMenu* menu) {
+    ForEachCommandAction(*menu, [this](QAction* action, int command) {
+        action->setEnabled(IsCommandEnabled(command));
+        if (command == kCmdToolbar || command == kCmdStatusBar) {
+            action->setCheckable(true);
+            action->setChecked(command == kCmdToolbar ? toolbarVisible_ : statusBar()->isVisible());
+        }
+    });
+}
+
+void CMainFrame::InstallToolbar(const CMainChildDlg* page) {
+    const int id = page != nullptr ? page->ToolbarId() : 0;
+    if (toolbar_ != nullptr && toolbar_->ResourceId() != id) {
+        removeToolBar(toolbar_);
+        delete toolbar_;
+        toolbar_ = nullptr;
+    }
+    const ToolbarResource* resource = id != 0 ? FindToolbarResource(id) : nullptr;
+    if (toolbar_ != nullptr || resource == nullptr) return;
+    toolbar_ = new CIE4Bar(*resource, page->DropDowns(), this);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }")
+                                .arg(Css(GetThemeColor(kRebarColourSlot))));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    toolbar_->setVisible(toolbarVisible_);
+    connect(toolbar_, &CIE4Bar::commandTriggered, this, [this](int command) { OnCommand(command); });
+}
+
+void CMainFrame::UpdateToolbarStates() {
+    if (toolbar_ == nullptr) return;
+    for (QAction* action : toolbar_->actions())
+        if (const int command = action->data().toInt(); command != 0) action->setEnabled(IsCommandEnabled(command));
+}
+
+void CMainFrame::InstallAccelerators() {
+    const AcceleratorTable* table = FindAcceleratorTable(kFrameResource);
+    if (table == nullptr) return;
+    for (const Accelerator& key : table->keys) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQString(key.keys)), this);
+        const int command = key.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command); });
+    }
+}
+
+bool CMainFrame::IsCommandEnabled(int command) const {
+    if (const CMainChildDlg* page = Page())
+        if (const auto enabled = page->IsCommandEnabled(command)) return *enabled;
+    if (command == kCmdBack) return navigation_.CanGoBack();
+    return true;
+}
+
+void CMainFrame::OnCommand(int command) {
+    if (!IsCommandEnabled(command)) return;
+    if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command)) {
+        UpdateToolbarStates();
+        return;
+    }
+}
+
+bool CMainFrame::RunFrameOwnCommand(int command) {
+    // Search needs its dialog first; the list page brings both and registers the command.
+    if (const int page = PageNavigation::PageOfCommand(command); page >= 0 && command != kSearchCommand) {
+        ShowPage(page);
+        return true;
+    }
+    switch (command) {
+        case kCmdBack: Back(); return true;
+        case kCmdHide: CloseToTray(); return true;
+        case kCmdShow: ShowFrame(); return true;
+        case kCmdLanguage: OnLanguage(); return true;
+        case kCmdAbout: CMyInfoDlg(this).DoModal(); return true;
+        case kCmdManual: OpenManual(ManualSuffix(GetCurrentLanguage()), this); return true;
+        case kCmdExit: ExitProgram(); return true;
+        case kCmdToolbar:
+            toolbarVisible_ = !toolbarVisible_;
+            if (toolbar_ != nullptr) toolbar_->setVisible(toolbarVisible_);
+            return true;
+        case kCmdStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); return true;
+        default: return false;
+    }
+}
+
+void CMainFrame::PostCommand(int command) {
+    QMetaObject::invokeMethod(this, [this, command] { OnCommand(command); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::ShowFrame() {
+    showMaximized();
+    raise();
+    activateWindow();
+    TraceLine("window shown");
+}
+
+void CMainFrame::CloseToTray() {
+    CGlobalDaten settings;
+    const CloseAction action = DecideCloseAction(settings.GetBeendenHinweis(), settings.GetBeendenOption());
+    if (action == CloseAction::Exit) {
+        PostCommand(kCmdExit);
+        return;
+    }
+    hide();
+    TraceLine("window hidden");
+    if (action != CloseAction::HideWithHint) return;
+    CBeendenDlg dialog(this);
+    const int result = dialog.DoModal();
+    if (dialog.DontShowAgain()) settings.SetBeendenHinweis(0);
+    if (CBeendenDlg::WantsExit(result)) PostCommand(kCmdExit);
+}
+
+void CMainFrame::OnActivation(int code, int contact) {
+    TraceLine("activation", code);
+    if (code == 2) {
+        PostCommand(kCmdExit);
+        return;
+    }
+    ShowFrame();
+    if (code == 3)
+        QMetaObject::invokeMethod(this, [this, contact] { ContactTermin(2, contact); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::ContactTermin(int source, int contact) {
+    if (RunContactStart(*this, source, contact) && Page() != nullptr) ShowPage(CurrentPage());
+}
+
+void CMainFrame::AddTrayIcon() { tray_->Add(); }
+
+void CMainFrame::OnLanguage() {
+    if (!orvalo::ChooseLanguage("lang_termin.ini", this)) return;
+    SetCommandImage(kCmdLanguage, 41 + GetCurrentLanguage());
+    bar_->RebuildList();
+    if (Page() != nullptr) ShowPage(CurrentPage());
+    else InstallMenu(kFrameResource);
+    setWindowTitle(ToQString(LoadText(kFrameResource)));
+}
+
+void CMainFrame::ExitProgram() {
+    if (exiting_) return;
+    exiting_ = true;
+    Shutdown();
+    hide();
+    TraceLine("exit");
+    emit exitRequested();
+}
+
+void CMainFrame::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    timer_.stop();
+    if (tray_ != nullptr) tray_->Remove();
+    CGlobalDaten().SetLastChild(navigation_.Current());
+    child_->SetPage(nullptr, "");
+    navigation_.Reset();
+    SetTableProgress(nullptr);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    // The close box only hides the window, so that reminders keep coming.
+    event->ignore();
+    PostCommand(kCmdHide);
+}
+
+void CMainFrame::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    TraceLine("painted");
+    emit firstPainted();
+}
+
+}  // namespace orvalo

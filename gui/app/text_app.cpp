@@ -1,0 +1,104 @@
+#include "gui/app/text_app.h"
+
+#include <QCoreApplication>
+
+#include "core/app/base_folder.h"
+#include "core/app/command_line.h"
+#include "core/app/global_daten.h"
+#include "core/app/language_loader.h"
+#include "core/app/profile.h"
+#include "core/app/startup_files.h"
+#include "core/storage/var_base.h"
+#include "core/util/language_table.h"
+#include "core/util/string_table.h"
+#include "gui/app/app_hooks.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/problem_dlg.h"
+#include "gui/app/trace.h"
+#include "gui/platform/single_instance.h"
+#include "gui/toolkit/theme.h"
+#include "gui/toolkit/widget_helpers.h"
+
+namespace orvalo {
+
+CtextApp::CtextApp() = default;
+
+CtextApp::~CtextApp() { ExitInstance(); }
+
+bool CtextApp::HasMinimizedSwitch(const std::string& commandLine) {
+    return (" " + LowerAscii(commandLine) + " ").find(" --minimized ") != std::string::npos;
+}
+
+bool CtextApp::InitInstance(const StartOptions& options) {
+    SetStyleLevel(2);
+    GetLanguageTable().SetOffered(3, true);
+    GetLanguageTable().SetOffered(4, true);
+    // A derived date format is stored only once this copy knows it is the
+    // only one: a second start must not write anything.
+    const bool dateFormatStored = GetProfileInt("DateFormat", -1) >= 0;
+    LoadLanguage("lang_termin.ini", false);
+    if (!IsBaseFolderChosen())
+        if (const std::string folder = GetProfileString("Daten", ""); !folder.empty()) SetBaseFolder(folder);
+    const int contact = StartupContactNumber(options.commandLine);
+
+    instanceFolder_ = options.instanceFolder;
+    instance_ = std::make_unique<SingleInstance>(instanceFolder_);
+    if (!BecomePrimary(contact)) return false;
+    if (!dateFormatStored) WriteProfileInt("DateFormat", GetCurrentDateFormat());
+
+    ApplyStartupTheme();
+    RegisterCommandImages(GetCurrentLanguage());
+    GetTerminBase().SetFileName(DataFilePath("termine.vdt"));
+    CreateDefaultDataFolder();
+    if (!CheckDataFolder()) {
+        instance_->Release();
+        return false;
+    }
+    ApplyWeekNumberRuleSetting();
+    CreateFrame(options.minimized, contact);
+    return true;
+}
+
+bool CtextApp::BecomePrimary(int contact) {
+    if (instance_->TryBecomePrimary()) return true;
+    // Another copy runs: hand it the request and end without touching a file.
+    const int code = contact != 0 ? 3 : 1;
+    SingleInstance::SendActivation(code, contact, instanceFolder_);
+    TraceLine("handed over", code);
+    return false;
+}
+
+bool CtextApp::CheckDataFolder() {
+    if (DataFolderIsWritable()) return true;
+    TraceLine("access problem");
+    CProblemDlg dialog;
+    return dialog.DoModal() == 1;
+}
+
+void CtextApp::CreateFrame(bool minimized, int contact) {
+    frame_ = std::make_unique<CMainFrame>();
+    connect(instance_.get(), &SingleInstance::ActivationReceived, frame_.get(),
+            [this](int code, int number) { frame_->OnActivation(code, number); });
+    // exit() rather than quit(): quit() first asks the windows to close, and closing only hides.
+    connect(frame_.get(), &CMainFrame::exitRequested, this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (minimized) frame_->setWindowState(Qt::WindowMaximized);
+    else frame_->ShowFrame();
+    frame_->AddTrayIcon();
+    frame_->ShowStartPage(CGlobalDaten().GetLastChild());
+    RunReminderCheck();
+    if (contact != 0) {
+        CMainFrame* frame = frame_.get();
+        QMetaObject::invokeMethod(frame, [frame, contact] { frame->ContactTermin(0, contact); }, Qt::QueuedConnection);
+    }
+    frame_->setWindowTitle(ToQString(LoadText(CMainFrame::kFrameResource)));
+}
+
+bool CtextApp::HoldsLock() const { return instance_ != nullptr && instance_->IsPrimary(); }
+
+int CtextApp::ExitInstance() {
+    frame_.reset();
+    if (instance_ != nullptr) instance_->Release();
+    return 0;
+}
+
+}  // namespace orvalo
