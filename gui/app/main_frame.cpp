@@ -110,9 +110,9 @@ CMainFrame::~CMainFrame() { Shutdown(); }
 CMainChildDlg* CMainFrame::Page() const { return child_->Page(); }
 
 bool CMainFrame::CreatePage(int index) {
-    if (!child_->SetPage(CreateRegisteredPage(index, child_), "")) return false;
+    std::unique_ptr<CMainChildDlg> created = CreateRegisteredPage(index, child_);
+    if (created == nullptr || !child_->SetPage(std::move(created), "")) return false;
     CMainChildDlg* page = child_->Page();
-    if (page == nullptr) return false;
     InstallToolbar(page);
     InstallMenu(page->MenuId());
     page->OnActivatePage();
@@ -311,7 +311,7 @@ void CMainFrame::Shutdown() {
     shutDown_ = true;
     timer_.stop();
     if (tray_ != nullptr) tray_->Remove();
-    CGlobalDaten().SetLastChild(navigation_.Current());
+    if (storeLastChild_) CGlobalDaten().SetLastChild(navigation_.Current());
     child_->SetPage(nullptr, "");
     navigation_.Reset();
     SetTableProgress(nullptr);

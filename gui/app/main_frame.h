@@ -72,6 +72,8 @@ public:
     // Opens the appointment editor for a contact, then re-creates the page.
     void ContactTermin(int source, int contact);
     void AddTrayIcon();
+    // Off for renderings that must not write the settings.
+    void SetStoreLastChild(bool store) { storeLastChild_ = store; }
     // Timer stopped, icon removed, "LastChild" stored, page removed. Runs once.
     void Shutdown();
 
@@ -114,6 +116,7 @@ private:
     bool shutDown_ = false;
     bool painted_ = false;
     bool toolbarVisible_ = true;
+    bool storeLastChild_ = true;
 };
 
 }  // namespace orvalo

@@ -8,7 +8,7 @@ namespace orvalo {
 
 void RegisterGuiCommands() {
     RegisterToolkitDialogs();
-    cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N]", 39700,
+    cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N] | snapshot page N --out FILE.png [--date YYYY-MM-DD] [--size WxH] [--lang N]", 39700,
                                       [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
 }
 

@@ -11,6 +11,7 @@
 #include "core/util/file_error.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
+#include "gui/commands/page_snapshot.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
@@ -125,6 +126,7 @@ Bitmap FrameSnapshot(const Bitmap& client, const std::string& caption) {
 }
 
 int RunSnapshotCommand(cli::CommandContext& context) {
+    if (!context.args.empty() && context.args[0] == "page") return RunPageSnapshot(context);
     SnapshotArgs args;
     if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
 

@@ -1,0 +1,185 @@
+#include "gui/commands/page_snapshot.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "core/app/base_folder.h"
+#include "core/app/language_loader.h"
+#include "core/app/startup_files.h"
+#include "core/storage/var_base.h"
+#include "core/util/clock.h"
+#include "core/util/language_table.h"
+#include "core/util/string_table.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/program_pages.h"
+#include "gui/commands/snapshot_command.h"
+#include "gui/toolkit/dialog_factory.h"
+#include "gui/toolkit/message_box.h"
+#include "gui/toolkit/theme.h"
+#include "gui/toolkit/widget_helpers.h"
+
+namespace orvalo {
+namespace {
+
+constexpr int kUsageText = 39803;
+constexpr int kBadPageText = 39804;
+constexpr int kBadDateText = 39805;
+constexpr int kBadSizeText = 39806;
+constexpr int kNoPageText = 39807;
+constexpr int kNotSavedText = 39703;
+constexpr int kBadLanguageText = 39704;
+constexpr int kNoTableText = 39705;
+constexpr int kUnknownSwitchText = 39706;
+
+struct PageArgs {
+    int page = 0;
+    std::string out;
+    std::optional<LocalDateTime> date;
+    int width = 1280;
+    int height = 800;
+    int language = -1;
+};
+
+bool ParseNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::stoi(text);
+    return true;
+}
+
+bool ParseDate(const std::string& text, LocalDateTime& date) {
+    int year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||
+        !ParseNumber(text.substr(8, 2), day))
+        return false;
+    if (year < 1800 || year > 2100 || month < 1 || month > 12 || day < 1 || day > CDate::DaysInMonth(month, year))
+        return false;
+    date = LocalDateTime{year, month, day, 12, 0, 0, 0};
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height))
+        return false;
+    return width >= 400 && width <= 4000 && height >= 300 && height <= 3000;
+}
+
+// Returns 0 when the arguments are usable; the exit code otherwise (the message is written).
+int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostream& err) {
+    if (args.size() < 2 || args[0] != "page") {
+        err << LoadText(kUsageText) << '\n';
+        return cli::kExitUsage;
+    }
+    if (!ParseNumber(args[1], parsed.page) || parsed.page > 9) {
+        err << FormatText(kBadPageText, args[1]) << '\n';
+        return cli::kExitUsage;
+    }
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        if (name != "--out" && name != "--date" && name != "--size" && name != "--lang") {
+            err << FormatText(kUnknownSwitchText, name) << '\n';
+            return cli::kExitUsage;
+        }
+        if (i + 1 >= args.size()) {
+            err << LoadText(kUsageText) << '\n';
+            return cli::kExitUsage;
+        }
+        const std::string& value = args[i + 1];
+        LocalDateTime date{};
+        if (name == "--out") {
+            parsed.out = value;
+        } else if (name == "--date") {
+            if (!ParseDate(value, date)) {
+                err << FormatText(kBadDateText, value) << '\n';
+                return cli::kExitUsage;
+            }
+            parsed.date = date;
+        } else if (name == "--size") {
+            if (!ParseSize(value, parsed.width, parsed.height)) {
+                err << FormatText(kBadSizeText, value) << '\n';
+                return cli::kExitUsage;
+            }
+        } else if (!ParseNumber(value, parsed.language) || parsed.language > 5) {
+            err << FormatText(kBadLanguageText, value) << '\n';
+            return cli::kExitUsage;
+        }
+    }
+    if (parsed.out.empty()) {
+        err << LoadText(kUsageText) << '\n';
+        return cli::kExitUsage;
+    }
+    return 0;
+}
+
+bool SelectLanguage(int language, std::ostream& err) {
+    if (language < 0) return true;
+    GetLanguageTable().Clear();
+    if (language != 0) {
+        const std::string table = LocateLanguageFile("lang_termin.ini");
+        if (table.empty() || !GetLanguageTable().LoadFile(table)) {
+            err << LoadText(kNoTableText) << '\n';
+            return false;
+        }
+    }
+    SetCurrentLanguage(language);
+    return true;
+}
+
+int Render(const PageArgs& args, std::ostream& err) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    frame.resize(args.width, args.height);
+    frame.show();
+    if (!frame.ShowPage(args.page)) err << FormatText(kNoPageText, std::to_string(args.page)) << '\n';
+    QCoreApplication::processEvents();
+    const Bitmap client(frame.grab().toImage());
+    if (!FrameSnapshot(client, FromQString(frame.windowTitle())).SavePng(args.out)) {
+        err << FormatText(kNotSavedText, args.out) << '\n';
+        return cli::kExitUsage;
+    }
+    return cli::kExitOk;
+}
+
+}  // namespace
+
+int RunPageSnapshot(cli::CommandContext& context) {
+    PageArgs args;
+    if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
+    if (!SelectLanguage(args.language, context.err)) return cli::kExitUsage;
+    std::unique_ptr<FixedClock> clock;
+    if (args.date) {
+        clock = std::make_unique<FixedClock>(*args.date);
+        SetClock(clock.get());
+    }
+
+    // Drawing needs no display: Qt's offscreen platform will do.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char programName[] = "orvalo2";
+    static char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    ResetTheme();
+    SetStyleLevel(2);
+    ApplyStartupTheme();
+    RegisterCommandImages(GetCurrentLanguage());
+    RegisterToolkitDialogs();
+    RegisterProgramPages();
+    GetTerminBase().SetFileName(DataFilePath("termine.vdt"));
+    // Nothing a page does while it opens may wait for a person.
+    SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
+    SetModalRunner([](CNewDialog&) { return kIdCancel; });
+    const int exitCode = Render(args, context.err);
+    SetModalRunner({});
+    SetMessageResponder({});
+    SetClock(nullptr);
+    return exitCode;
+}
+
+}  // namespace orvalo

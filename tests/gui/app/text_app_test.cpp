@@ -1,0 +1,158 @@
+#include "gui/app/text_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <filesystem>
+
+#include "app_test_support.h"
+#include "core/app/global_daten.h"
+#include "core/app/profile.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/problem_dlg.h"
+#include "gui/platform/single_instance.h"
+
+namespace orvalo {
+namespace {
+
+class TextAppTest : public ::testing::Test {
+protected:
+    ~TextAppTest() override {
+        SetModalRunner({});
+        SetReminderCheck({});
+    }
+    QString Runtime() const { return QString::fromStdString(user.Runtime()); }
+    CtextApp::StartOptions Options(const std::string& commandLine = {}) const {
+        return {commandLine, false, Runtime()};
+    }
+    // Records the dialogs that open and answers them.
+    void AnswerDialogs(int answer) {
+        SetModalRunner([this, answer](CNewDialog& dialog) {
+            dialogs.push_back(dialog.TemplateId());
+            return answer;
+        });
+    }
+
+    testutil::PrivateUser user;
+    testutil::ProgramTheme theme;
+    testutil::TestPages pages;
+    std::vector<int> dialogs;
+};
+
+TEST_F(TextAppTest, FirstStartCreatesTheDefaultFolderAndOpensTheWindow) {
+    AnswerDialogs(kIdCancel);
+    int checks = 0;
+    SetReminderCheck([&] { ++checks; });
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance(Options()));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(std::filesystem::exists(user.DefaultDataFolder() + "/writecheck.txt"));
+    ASSERT_NE(app.MainFrame(), nullptr);
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.MainFrame()->windowTitle().toStdString(), "Orvalo2");
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(app.HoldsLock());
+    app.ExitInstance();
+    EXPECT_FALSE(app.HoldsLock());
+}
+
+TEST_F(TextAppTest, MissingDataFolderAsksBeforeAnyWindowAndEndsWithTheLockFree) {
+    SetBaseFolder(user.Root() / "nowhere");
+    AnswerDialogs(kIdCancel);
+    CtextApp app;
+    EXPECT_FALSE(app.InitInstance(Options()));
+    EXPECT_EQ(dialogs, (std::vector<int>{CProblemDlg::kTemplateId}));
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(user.Root() / "nowhere"));
+    SingleInstance next(Runtime());
+    EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+TEST_F(TextAppTest, StartAnywayOpensTheWindow) {
+    WriteProfileString("Daten", user.Root() / "nowhere");
+    AnswerDialogs(kIdOk);
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance(Options()));
+    EXPECT_EQ(dialogs, (std::vector<int>{CProblemDlg::kTemplateId}));
+    EXPECT_NE(app.MainFrame(), nullptr);
+}
+
+TEST_F(TextAppTest, ReadOnlyDataFolderFailsTheWriteCheck) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    user.Root().Write("ro/daten/data.ini", "");
+    std::filesystem::permissions(user.Root() / "ro/daten", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    SetBaseFolder(user.Root() / "ro");
+    AnswerDialogs(kIdCancel);
+    CtextApp app;
+    EXPECT_FALSE(app.InitInstance(Options()));
+    EXPECT_EQ(dialogs, (std::vector<int>{CProblemDlg::kTemplateId}));
+    std::filesystem::permissions(user.Root() / "ro/daten", std::filesystem::perms::owner_all);
+}
+
+struct HandOverRow {
+    const char* name;
+    const char* commandLine;
+    int code;
+    int contact;
+};
+
+class HandOverTest : public TextAppTest, public ::testing::WithParamInterface<HandOverRow> {};
+
+TEST_P(HandOverTest, SecondStartHandsOverAndTouchesNothing) {
+    SingleInstance running(Runtime());
+    ASSERT_TRUE(running.TryBecomePrimary());
+    std::vector<std::pair<int, int>> received;
+    QObject::connect(&running, &SingleInstance::ActivationReceived,
+                     [&](int code, int contact) { received.emplace_back(code, contact); });
+    CtextApp app;
+    EXPECT_FALSE(app.InitInstance(Options(GetParam().commandLine)));
+    QElapsedTimer timer;
+    timer.start();
+    while (received.empty() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(received, (std::vector<std::pair<int, int>>{{GetParam().code, GetParam().contact}}));
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    // Neither the data folder nor the profile was created.
+    EXPECT_FALSE(std::filesystem::exists(user.Root() / "data"));
+    EXPECT_FALSE(std::filesystem::exists(user.Root() / "config"));
+}
+
+const HandOverRow kHandOverRows[] = {
+    {"Plain", "", 1, 0},
+    {"Contact", "/insertadress2:123", 3, 123},
+    {"QuotedUpperCase", "/INSERTADRESS2:\"45\"", 3, 45},
+    {"NoColon", "/insertadress2 9", 1, 0},
+    {"NoNumber", "/insertadress2:abc", 1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, HandOverTest, ::testing::ValuesIn(kHandOverRows), testutil::RowName());
+
+TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
+    user.Root().Write("data/Orvalo2/daten/data.ini", "[GLOBAL]\r\nLastChild=4\r\n");
+    std::vector<std::pair<int, int>> contacts;
+    SetContactStartHandler([&](CMainFrame&, int source, int contact) {
+        contacts.emplace_back(source, contact);
+        return false;
+    });
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance(Options("/insertadress2:45")));
+    QCoreApplication::processEvents();
+    SetContactStartHandler({});
+    EXPECT_EQ(app.MainFrame()->CurrentPage(), kPageYear);
+    EXPECT_EQ(app.MainFrame()->Navigation().History(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(contacts, (std::vector<std::pair<int, int>>{{0, 45}}));
+    app.ExitInstance();
+    EXPECT_EQ(CGlobalDaten().GetLastChild(), 4);
+}
+
+TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    EXPECT_TRUE(app.MainFrame()->ReminderTimer().isActive());
+    EXPECT_TRUE(CtextApp::HasMinimizedSwitch("/x --MINIMIZED"));
+    EXPECT_FALSE(CtextApp::HasMinimizedSwitch("--minimizedx"));
+}
+
+}  // namespace
+}  // namespace orvalo
