@@ -1,0 +1,99 @@
+// The real program as two and three processes: the single running copy, the
+// hand-over of a second start, the end on request, and the access problem.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <filesystem>
+#include <map>
+
+#include "app_test_support.h"
+#include "gui/platform/single_instance.h"
+
+namespace orvalo {
+namespace {
+
+class ProgramProcessTest : public ::testing::Test {
+protected:
+    std::unique_ptr<QProcess> Start(const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment;
+        environment.insert("HOME", QString::fromStdString(user.Root().Path()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(user.Root() / "config"));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(user.Root() / "data"));
+        environment.insert("XDG_RUNTIME_DIR", Runtime());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("LC_ALL", "C.UTF-8");
+        environment.insert("ORVALO_TRACE", "1");
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ORVALO_BIN_DIR "/orvalo2"), arguments);
+        return process;
+    }
+    QString Runtime() const { return QString::fromStdString(user.Runtime()); }
+
+    // Collects the program's trace until the line has appeared `times` times (or 10 s pass).
+    static bool WaitForTrace(QProcess& process, QByteArray& trace, const QByteArray& line, int times = 1) {
+        QElapsedTimer timer;
+        timer.start();
+        while (trace.count(line) < times && timer.elapsed() < 10000) {
+            process.waitForReadyRead(50);
+            trace += process.readAllStandardError();
+        }
+        return trace.count(line) >= times;
+    }
+
+    // Every file below the folder with its size and time of last change.
+    static std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Listing(
+        const std::string& folder) {
+        std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+        return files;
+    }
+
+    testutil::PrivateUser user;
+};
+
+TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
+    user.Root().Write("data/Orvalo2/daten/data.ini", "[GLOBAL]\r\nLastChild=7\r\n");
+    auto first = Start({});
+    QByteArray trace;
+    ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << trace.toStdString();
+    const auto before = Listing(user.Root().Path());
+
+    auto second = Start({});
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(second->readAllStandardError().contains("handed over 1"));
+    ASSERT_TRUE(WaitForTrace(*first, trace, "window shown", 2)) << trace.toStdString();
+    EXPECT_TRUE(trace.contains("activation 1"));
+    EXPECT_EQ(Listing(user.Root().Path()), before);
+
+    // Any program of the user may ask the running copy to end.
+    ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
+    ASSERT_TRUE(first->waitForFinished(5000));
+    EXPECT_EQ(first->exitCode(), 0);
+    // Page 7 cannot be shown yet, so the program ended on the month page.
+    EXPECT_NE(user.Root().Read("data/Orvalo2/daten/data.ini").find("LastChild=0"), std::string::npos);
+    SingleInstance next(Runtime());
+    EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+TEST_F(ProgramProcessTest, MissingDataFolderShowsTheAccessProblemFirst) {
+    auto program = Start({"--base", QString::fromStdString(user.Root() / "nowhere")});
+    QByteArray trace;
+    ASSERT_TRUE(WaitForTrace(*program, trace, "access problem")) << trace.toStdString();
+    EXPECT_FALSE(trace.contains("window shown"));
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(5000));
+    EXPECT_FALSE(std::filesystem::exists(user.Root() / "nowhere"));
+    SingleInstance next(Runtime());
+    EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+}  // namespace
+}  // namespace orvalo
