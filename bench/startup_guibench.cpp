@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -97,9 +98,13 @@ void Measure(benchmark::State& state, const std::vector<std::string>& words) {
 }
 
 void BM_BareQtWindow(benchmark::State& state) { Measure(state, {ORVALO_BENCH_DIR "/bare_qt_window"}); }
-void BM_Orvalo2Window(benchmark::State& state) {
-    Measure(state, {ORVALO_BIN_DIR "/orvalo2", "--base", Scratch() + "/base"});
+// ORVALO_BENCH_PROGRAM names another build of the program to measure (a release build, say).
+std::string Program() {
+    const char* program = std::getenv("ORVALO_BENCH_PROGRAM");
+    return program != nullptr && *program != 0 ? program : ORVALO_BIN_DIR "/orvalo2";
 }
+
+void BM_Orvalo2Window(benchmark::State& state) { Measure(state, {Program(), "--base", Scratch() + "/base"}); }
 
 BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Orvalo2Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

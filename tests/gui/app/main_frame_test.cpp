@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -52,6 +53,16 @@ TEST_F(MainFrameTest, BackWalksTheHistoryUntilItIsEmpty) {
     EXPECT_EQ(frame->CurrentPage(), kPageMonth);
     EXPECT_TRUE(History().empty());
     EXPECT_FALSE(frame->IsCommandEnabled(CMainFrame::kCmdBack));
+}
+
+TEST_F(MainFrameTest, KeysOfTable128RunTheirCommands) {
+    frame->ShowPage(kPageDay);
+    QShortcut* back = nullptr;
+    for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(QStringLiteral("Alt+Left"))) back = shortcut;
+    ASSERT_NE(back, nullptr);
+    emit back->activated();
+    EXPECT_EQ(frame->CurrentPage(), kPageMonth);
 }
 
 TEST_F(MainFrameTest, SamePageAgainIsCreatedAnewWithoutHistory) {
@@ -127,7 +138,11 @@ TEST_F(MainFrameTest, TimerKeepsRunningWhileHidden) {
 }
 
 TEST_F(MainFrameTest, PageBringsItsMenuToolbarAndTexts) {
+    frame->resize(1000, 640);
+    frame->show();
     frame->ShowPage(kPageDay);
+    QCoreApplication::processEvents();
+    testutil::SaveSnapshot(Bitmap(frame->grab().toImage()), "main_frame_test_page");
     CIE4Bar* toolbar = frame->PageToolbar();
     ASSERT_NE(toolbar, nullptr);
     QToolButton* back = toolbar->Button(CMainFrame::kCmdBack);
