@@ -71,7 +71,7 @@ TEST_F(SnapshotCommandTest, MistakesGiveStatusTwoAndSayWhy) {
     const Case cases[] = {
         {"snapshot dialog 4711 --out " + (home_ / "x.png"), "4711"},
         {"snapshot dialog 112", "snapshot dialog ID --out"},
-        {"snapshot page 112 --out x.png", "snapshot dialog ID --out"},
+        {"snapshot window 112 --out x.png", "snapshot dialog ID --out"},
         {"snapshot dialog 112 --lang 9 --out " + (home_ / "x.png"), "9"},
         {"snapshot dialog 112 --lang zwei --out " + (home_ / "x.png"), "zwei"},
         {"snapshot dialog 112 --colour 3 --out " + (home_ / "x.png"), "--colour"},

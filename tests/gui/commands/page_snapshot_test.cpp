@@ -1,0 +1,81 @@
+// "orvalo2 snapshot page ...", run as a user would run it: without a display.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace orvalo {
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+class PageSnapshotTest : public ::testing::Test {
+protected:
+    Result Run(const std::string& arguments) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=" + home_.Path() +
+                                    " XDG_CONFIG_HOME=" + home_.Path() + "/config XDG_DATA_HOME=" + home_.Path() +
+                                    "/data XDG_RUNTIME_DIR=" + home_.Path() + " LC_ALL=C " + ORVALO_BIN_DIR +
+                                    "/orvalo2 " + arguments + " 2>&1";
+        Result result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return result;
+        std::array<char, 512> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    testutil::TempFolder home_;
+};
+
+TEST_F(PageSnapshotTest, DrawsTheMainWindowAtTheAskedSizeAndWritesNoData) {
+    home_.Write("base/daten/data.ini", "[GLOBAL]\r\nLastChild=4\r\n");
+    const std::string out = home_ / "page.png";
+    const Result result = Run("--base " + home_ / "base" + " snapshot page 0 --size 900x600 --date 2026-03-14 --out " + out);
+    EXPECT_EQ(result.status, 0) << result.output;
+    const QImage image(QString::fromStdString(out));
+    ASSERT_FALSE(image.isNull());
+    // The window, a one-pixel frame and the 28-pixel title bar.
+    EXPECT_EQ(image.width(), 902);
+    EXPECT_EQ(image.height(), 630);
+    EXPECT_EQ(home_.Read("base/daten/data.ini"), "[GLOBAL]\r\nLastChild=4\r\n");
+    EXPECT_FALSE(std::filesystem::exists(home_ / "base/daten/writecheck.txt"));
+}
+
+struct Mistake {
+    const char* arguments;
+    const char* said;
+};
+
+TEST_F(PageSnapshotTest, MistakesGiveStatusTwoAndSayWhy) {
+    const Mistake mistakes[] = {
+        {"snapshot page", "snapshot page N --out"},
+        {"snapshot page 10 --out x.png", "„10“ ist keine Seite"},
+        {"snapshot page x --out x.png", "„x“ ist keine Seite"},
+        {"snapshot page 2", "snapshot page N --out"},
+        {"snapshot page 2 --out x.png --date 2026-02-30", "„2026-02-30“ ist kein Datum"},
+        {"snapshot page 2 --out x.png --size 20x20", "„20x20“ ist keine Größe"},
+        {"snapshot page 2 --out x.png --lang 7", "„7“ ist keine Sprache"},
+        {"snapshot page 2 --out x.png --zoom 2", "unbekannter Schalter „--zoom“"},
+        {"snapshot page 2 --out /no/such/folder/x.png", "konnte nicht gespeichert werden"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        const Result result = Run(mistake.arguments);
+        EXPECT_EQ(result.status, 2) << mistake.arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(mistake.said), std::string::npos) << mistake.arguments << "\n" << result.output;
+    }
+}
+
+}  // namespace
+}  // namespace orvalo
