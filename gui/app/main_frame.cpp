@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -249,6 +250,8 @@ void CMainFrame::PostCommand(int command) {
 }
 
 void CMainFrame::ShowFrame() {
+    // Without a window manager nobody maximises the window: give it the screen first.
+    if (!isVisible() && screen() != nullptr) setGeometry(screen()->availableGeometry());
     showMaximized();
     raise();
     activateWindow();
