@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -30,6 +31,7 @@ namespace {
 constexpr int kFirstYear = 1800;
 constexpr int kLastYear = 2100;
 constexpr std::size_t kTimeColumnWidth = 11;  // "09:00–10:00"
+constexpr int kNoRecordFileText = 39402;     // "Die Datei %s hat keinen gültigen Kopf..."
 
 // Exactly YYYY-MM-DD, a real calendar day: nothing is clamped or guessed.
 bool ParseIsoDate(const std::string& text, CDate& date) {
@@ -117,9 +119,9 @@ private:
 // A record file that exists must be readable; a missing one is an empty calendar.
 bool CheckRecordFile(const std::string& path, std::ostream& err) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
     int failure = 0;
     if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
         failure = errno;
     } else if (!S_ISREG(info.st_mode)) {
         failure = EISDIR;
@@ -128,10 +130,19 @@ bool CheckRecordFile(const std::string& path, std::ostream& err) {
         if (fd < 0) failure = errno;
         else ::close(fd);
     }
-    if (failure == 0) return true;
-    const int cause = FileErrorCause(failure);
-    err << FormatText(39656, path, RecordFileCauseText(cause < 0 ? 1 : cause)) << '\n';
-    return false;
+    if (failure != 0) {
+        const int cause = FileErrorCause(failure);
+        err << FormatText(39656, path, RecordFileCauseText(cause < 0 ? 1 : cause)) << '\n';
+        return false;
+    }
+    // Whatever else the file holds, a record file starts with its header's mark.
+    char mark[4] = {};
+    std::ifstream(path, std::ios::binary).read(mark, sizeof mark);
+    if (info.st_size > 0 && std::string(mark, sizeof mark) != std::string("\x01\0\0\0", 4)) {
+        err << FormatText(kNoRecordFileText, path) << '\n';
+        return false;
+    }
+    return true;
 }
 
 int RunAgenda(CommandContext& context) {
