@@ -31,6 +31,9 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 int MonthIndex(const CDate& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
 
+// Orders dates as the calendar does, cheaper than a day number.
+int Ordinal(const CDate& date) { return MonthIndex(date) * 32 + date.GetDay(); }
+
 // The year CDate::Set gives a date one year on: a two-digit year is widened first.
 int YearAfter(int year) {
     CDate probe;
@@ -86,8 +89,7 @@ bool CSeries::Compute(int k, CDate& start, CDate& end) const {
     } else {
         return false;
     }
-    return start.GetYear() < kFirstYearBeyondSeries &&
-           (record_.recurrenceEnd.IsEmpty() || !(start > record_.recurrenceEnd));
+    return InSeries(start);
 }
 
 int CSeries::FirstCandidate(const CDate& from) const {
@@ -130,9 +132,23 @@ bool CSeries::Seek(const CDate& from) {
 
 bool CSeries::Advance() {
     if (index_ < 0) return false;
-    CDate start;
-    CDate end;
-    if (!Compute(index_ + 1, start, end)) {
+    CDate start = start_;
+    CDate end = end_;
+    bool reached;
+    // Day and month steps add up, so the next occurrence is one step from
+    // this one; yearly steps need the rule for 29 February.
+    if (const int days = StepDays(record_.recurrence); days > 0) {
+        start.AddDays(days);
+        end.AddDays(days);
+        reached = InSeries(start);
+    } else if (const int months = StepMonths(record_.recurrence); months > 0) {
+        start.AddMonths(months, 0);
+        end.AddMonths(months, 0);
+        reached = InSeries(start);
+    } else {
+        reached = Compute(index_ + 1, start, end);
+    }
+    if (!reached || index_ >= kMaxSeriesSteps) {
         index_ = -1;
         return false;
     }
@@ -143,21 +159,26 @@ bool CSeries::Advance() {
     return true;
 }
 
+bool CSeries::InSeries(const CDate& start) const {
+    return start.GetYear() < kFirstYearBeyondSeries &&
+           (record_.recurrenceEnd.IsEmpty() || !(start > record_.recurrenceEnd));
+}
+
 bool CSeries::IsCancelled() {
-    if (index_ <= 0) return false;
+    if (index_ <= 0 || record_.cancelled.GetSize() == 0) return false;
     if (cancelledKnown_) return cancelled_;
     if (!cancelledSorted_) {
         for (int i = 0; i < record_.cancelled.GetSize(); ++i) {
             const CDate date = record_.cancelled.GetAt(i);
-            if (!date.IsEmpty()) cancelledDays_.push_back(date.DayNumber());
+            if (!date.IsEmpty()) cancelledDays_.push_back(Ordinal(date));
         }
         std::sort(cancelledDays_.begin(), cancelledDays_.end());
         cancelledSorted_ = true;
     }
     // A cancelled date on the start day, or anywhere from start to a (non-empty) end.
-    const int first = start_.DayNumber();
+    const int first = Ordinal(start_);
     const auto at = std::lower_bound(cancelledDays_.begin(), cancelledDays_.end(), first);
-    cancelled_ = at != cancelledDays_.end() && (*at == first || (!end_.IsEmpty() && *at <= end_.DayNumber()));
+    cancelled_ = at != cancelledDays_.end() && (*at == first || (!end_.IsEmpty() && *at <= Ordinal(end_)));
     cancelledKnown_ = true;
     return cancelled_;
 }

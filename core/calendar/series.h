@@ -39,6 +39,8 @@ public:
 private:
     // Dates of occurrence k; false when the walk never gets there.
     bool Compute(int k, CDate& start, CDate& end) const;
+    // Whether a step that arrived at `start` keeps the series going.
+    bool InSeries(const CDate& start) const;
     // The lowest k from which Seek has to look: every earlier occurrence ends before from.
     int FirstCandidate(const CDate& from) const;
 
@@ -49,7 +51,7 @@ private:
     bool cancelledKnown_ = false;
     bool cancelled_ = false;
     bool cancelledSorted_ = false;
-    std::vector<int> cancelledDays_;  // day numbers, ascending (built on first need)
+    std::vector<int> cancelledDays_;  // the dates in calendar order (built on first need)
 };
 
 // Every day of from..to on which the entry takes place (the days for which

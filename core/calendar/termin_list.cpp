@@ -1,6 +1,8 @@
 #include "core/calendar/termin_list.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <new>
 
 namespace orvalo {
@@ -46,12 +48,9 @@ namespace orvalo {
 
 namespace {
 
-struct SortItem {
-    std::int64_t keyClass;  // start day * 2048 + time key
-    std::uint32_t id;
-    bool cancelled;
-    int position;  // among the entries that have a start date
-};
+// Everything the order depends on, in one number that sorts like the rule:
+// day (bits 44-63), time key (33-43), cancelled (32), record id (0-31).
+using SortKey = std::uint64_t;
 
 // Kinds 1 to 3: 0; timed entries: minutes of the start time + 1 (0 without a time).
 int TimeKey(const CTermin& entry) {
@@ -59,12 +58,59 @@ int TimeKey(const CTermin& entry) {
     return entry.startTime.IsEmpty() ? 0 : entry.startTime.GetMinutes() + 1;
 }
 
+// A number that orders dates as the calendar does: the month since year 0
+// times 32 plus the day, below 2^20 for every date up to 2100.
+SortKey DateOrdinal(const CDate& date) {
+    const int months = std::clamp(date.GetYear() * 12 + date.GetMonth() - 1, 0, (1 << 15) - 1);
+    return static_cast<SortKey>(months) << 5 | static_cast<SortKey>(date.GetDay() - 1);
+}
+
+SortKey KeyOf(const CTermin& entry) {
+    return DateOrdinal(entry.startDate) << 44 | static_cast<SortKey>(TimeKey(entry)) << 33 |
+           static_cast<SortKey>(entry.occurrenceCancelled) << 32 | entry.GetRecordId();
+}
+SortKey ClassOf(SortKey key) { return key >> 33; }
+bool IsCancelledKey(SortKey key) { return (key >> 32 & 1) != 0; }
+std::uint32_t IdOf(SortKey key) { return static_cast<std::uint32_t>(key); }
+
+// Sorts the positions by their keys, equal keys in position order: a radix
+// sort on the bytes of the key, leaving out bytes that are the same everywhere.
+std::vector<int> SortedPositions(const std::vector<SortKey>& keys) {
+    struct Item {
+        SortKey key;
+        int position;
+    };
+    const std::size_t n = keys.size();
+    std::vector<Item> items(n);
+    std::vector<Item> scratch(n);
+    std::vector<std::array<std::size_t, 256>> counts(8);
+    for (std::size_t p = 0; p < n; ++p) {
+        items[p] = Item{keys[p], static_cast<int>(p)};
+        for (int byte = 0; byte < 8; ++byte) ++counts[static_cast<std::size_t>(byte)][keys[p] >> (8 * byte) & 0xFF];
+    }
+    for (int byte = 0; byte < 8; ++byte) {
+        std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(byte)];
+        if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one value everywhere
+        std::size_t start = 0;
+        for (std::size_t& c : count) start += std::exchange(c, start);
+        for (const Item& item : items) scratch[count[item.key >> (8 * byte) & 0xFF]++] = item;
+        items.swap(scratch);
+    }
+    std::vector<int> order(n);
+    for (std::size_t p = 0; p < n; ++p) order[p] = items[p].position;
+    return order;
+}
+
 // The tie rule inside a class: whether x goes before the entry c.
-bool GoesFirstInClass(const SortItem& x, const SortItem& c) { return x.id < c.id || (c.cancelled && !x.cancelled); }
+bool GoesFirstInClass(SortKey x, SortKey c) { return IdOf(x) < IdOf(c) || (IsCancelledKey(c) && !IsCancelledKey(x)); }
 
 class ClassRun {
 public:
-    explicit ClassRun(const std::vector<SortItem>& items) : items_(items) {}
+    explicit ClassRun(const std::vector<SortKey>& keys) : keys_(keys) {}
+
+    bool GoesFirst(int x, int c) const {
+        return GoesFirstInClass(keys_[static_cast<std::size_t>(x)], keys_[static_cast<std::size_t>(c)]);
+    }
 
     // One pass that ends in front of a lower entry (see 4. above).
     void Rotate(std::vector<int>& run) const {
@@ -72,7 +118,7 @@ public:
         chain_.assign(1, 0);
         int champion = run[0];
         for (std::size_t j = 1; j < run.size(); ++j) {
-            if (GoesFirstInClass(items_[static_cast<std::size_t>(run[j])], items_[static_cast<std::size_t>(champion)])) {
+            if (GoesFirst(run[j], champion)) {
                 chain_.push_back(static_cast<int>(j));
                 champion = run[j];
             }
@@ -129,12 +175,11 @@ public:
     void ExchangeSort(std::vector<int>& run) const {
         for (std::size_t i = 0; i + 1 < run.size(); ++i)
             for (std::size_t j = i + 1; j < run.size(); ++j)
-                if (GoesFirstInClass(items_[static_cast<std::size_t>(run[j])], items_[static_cast<std::size_t>(run[i])]))
-                    std::swap(run[i], run[j]);
+                if (GoesFirst(run[j], run[i])) std::swap(run[i], run[j]);
     }
 
 private:
-    const std::vector<SortItem>& items_;
+    const std::vector<SortKey>& keys_;
     mutable std::vector<int> chain_;
 };
 
@@ -166,23 +211,11 @@ void CTerminList::Sort() {
     const std::size_t n = slots.size();
     if (n < 2) return;
 
-    std::vector<SortItem> items(n);
-    for (std::size_t p = 0; p < n; ++p) {
-        const CTermin& entry = *entries_[static_cast<std::size_t>(slots[p])];
-        items[p] = SortItem{static_cast<std::int64_t>(entry.startDate.DayNumber()) * 2048 + TimeKey(entry),
-                            entry.GetRecordId(), entry.occurrenceCancelled, static_cast<int>(p)};
-    }
+    std::vector<SortKey> keys(n);
+    for (std::size_t p = 0; p < n; ++p) keys[p] = KeyOf(*entries_[static_cast<std::size_t>(slots[p])]);
     // By class, then by the tie rule where it is a strict order.
-    std::vector<int> order(n);
-    for (std::size_t p = 0; p < n; ++p) order[p] = static_cast<int>(p);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const SortItem& x = items[static_cast<std::size_t>(a)];
-        const SortItem& y = items[static_cast<std::size_t>(b)];
-        if (x.keyClass != y.keyClass) return x.keyClass < y.keyClass;
-        if (x.cancelled != y.cancelled) return !x.cancelled;
-        if (x.id != y.id) return x.id < y.id;
-        return x.position < y.position;
-    });
+    std::vector<int> order = SortedPositions(keys);
+    const auto keyAt = [&](std::size_t k) { return keys[static_cast<std::size_t>(order[k])]; };
 
     // Classes in which the tie rule is no strict order.
     struct Span {
@@ -192,23 +225,15 @@ void CTerminList::Sort() {
     std::vector<Span> tangled;
     for (std::size_t begin = 0; begin < n;) {
         std::size_t end = begin + 1;
-        while (end < n && items[static_cast<std::size_t>(order[end])].keyClass ==
-                              items[static_cast<std::size_t>(order[begin])].keyClass)
-            ++end;
         bool strict = true;
-        std::size_t firstCancelled = end;
-        for (std::size_t k = begin; k < end; ++k) {
-            const SortItem& item = items[static_cast<std::size_t>(order[k])];
-            if (item.cancelled && firstCancelled == end) firstCancelled = k;
-            if (k > begin) {
-                const SortItem& before = items[static_cast<std::size_t>(order[k - 1])];
-                if (before.cancelled == item.cancelled && before.id == item.id) strict = false;
-            }
+        for (; end < n && ClassOf(keyAt(end)) == ClassOf(keyAt(begin)); ++end) {
+            // Live entries come first by id, then cancelled ones by id: a repeated
+            // key, or a cancelled id below the live id before it, breaks the order.
+            const SortKey before = keyAt(end - 1);
+            const SortKey key = keyAt(end);
+            if (key == before || (IsCancelledKey(key) && !IsCancelledKey(before) && IdOf(key) < IdOf(before)))
+                strict = false;
         }
-        if (firstCancelled > begin && firstCancelled < end &&
-            items[static_cast<std::size_t>(order[firstCancelled])].id <
-                items[static_cast<std::size_t>(order[firstCancelled - 1])].id)
-            strict = false;
         if (!strict) tangled.push_back(Span{begin, end});
         begin = end;
     }
@@ -217,20 +242,18 @@ void CTerminList::Sort() {
         // Follow each tangled class through the passes (4. above). The counter
         // holds the positions of every class below the one looked at.
         PositionCounter lower(n);
-        const ClassRun rules(items);
+        const ClassRun rules(keys);
         std::size_t added = 0;
         std::vector<int> members;
         std::vector<int> run;
         for (const Span& span : tangled) {
-            for (; added < span.begin; ++added) lower.Add(items[static_cast<std::size_t>(order[added])].position);
+            for (; added < span.begin; ++added) lower.Add(order[added]);
             members.assign(order.begin() + static_cast<long>(span.begin), order.begin() + static_cast<long>(span.end));
-            std::sort(members.begin(), members.end(), [&](int a, int b) {
-                return items[static_cast<std::size_t>(a)].position < items[static_cast<std::size_t>(b)].position;
-            });
+            std::sort(members.begin(), members.end());  // by position
             run.clear();
-            long long lowerSeen = lower.Below(items[static_cast<std::size_t>(members[0])].position);
+            long long lowerSeen = lower.Below(members[0]);
             for (int member : members) {
-                const long long lowerBefore = lower.Below(items[static_cast<std::size_t>(member)].position);
+                const long long lowerBefore = lower.Below(member);
                 rules.RotateTimes(run, lowerBefore - lowerSeen);
                 lowerSeen = lowerBefore;
                 run.push_back(member);
@@ -241,20 +264,64 @@ void CTerminList::Sort() {
         }
     }
 
-    std::vector<std::unique_ptr<CTermin>> taking(n);
-    for (std::size_t p = 0; p < n; ++p) taking[p] = std::move(entries_[static_cast<std::size_t>(slots[p])]);
+    std::vector<CTermin*> taking(n);
+    for (std::size_t p = 0; p < n; ++p) taking[p] = entries_[static_cast<std::size_t>(slots[p])];
     for (std::size_t p = 0; p < n; ++p)
-        entries_[static_cast<std::size_t>(slots[p])] = std::move(taking[static_cast<std::size_t>(order[p])]);
+        entries_[static_cast<std::size_t>(slots[p])] = taking[static_cast<std::size_t>(order[p])];
 }
 
 // ---------------------------------------------------------------------------
 
-int CTerminList::AddCopy(const CTermin& entry) {
+CTerminList::~CTerminList() { RemoveAll(); }
+
+CTerminList& CTerminList::operator=(CTerminList&& other) noexcept {
+    if (this != &other) {
+        RemoveAll();
+        entries_ = std::move(other.entries_);
+        chunks_ = std::move(other.chunks_);
+        chunksInUse_ = other.chunksInUse_;
+        usedInLastChunk_ = other.usedInLastChunk_;
+        freeSlots_ = std::move(other.freeSlots_);
+        other.entries_.clear();
+        other.chunks_.clear();
+        other.freeSlots_.clear();
+        other.chunksInUse_ = 0;
+        other.usedInLastChunk_ = kChunkSlots;
+    }
+    return *this;
+}
+
+void* CTerminList::NewSlot() {
+    if (!freeSlots_.empty()) {
+        void* slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    if (usedInLastChunk_ == kChunkSlots) {
+        if (chunksInUse_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(kChunkSlots));
+        ++chunksInUse_;
+        usedInLastChunk_ = 0;
+    }
+    return chunks_[chunksInUse_ - 1][usedInLastChunk_++].bytes;
+}
+
+void CTerminList::Destroy(CTermin* entry) {
+    entry->~CTermin();
     try {
-        auto copy = std::make_unique<CTermin>();
-        copy->CopyEntry(entry);
-        entries_.push_back(std::move(copy));
+        freeSlots_.push_back(entry);
     } catch (const std::bad_alloc&) {
+        // The slot stays unused until the list is emptied; nothing is lost.
+    }
+}
+
+int CTerminList::AddCopy(const CTermin& entry) {
+    CTermin* copy = nullptr;
+    try {
+        copy = new (NewSlot()) CTermin();
+        copy->CopyEntry(entry);
+        entries_.push_back(copy);
+    } catch (const std::bad_alloc&) {
+        if (copy != nullptr) Destroy(copy);
         return -1;
     }
     return GetSize() - 1;
@@ -277,7 +344,20 @@ const CTermin& CTerminList::GetAt(int index) const {
 }
 
 void CTerminList::RemoveAt(int index) {
-    if (index >= 0 && index < GetSize()) entries_.erase(entries_.begin() + index);
+    if (index < 0 || index >= GetSize()) return;
+    Destroy(entries_[static_cast<std::size_t>(index)]);
+    entries_.erase(entries_.begin() + index);
+}
+
+void CTerminList::RemoveAll() {
+    for (CTermin* entry : entries_) entry->~CTermin();
+    entries_.clear();
+    freeSlots_.clear();
+    // The next fill usually needs about as many slots again: a modest number
+    // of chunks stays for it instead of going back to the allocator.
+    if (chunks_.size() > kKeptChunks) chunks_.resize(kKeptChunks);
+    chunksInUse_ = 0;
+    usedInLastChunk_ = kChunkSlots;
 }
 
 void CTerminList::Swap(int i, int j) {
@@ -286,7 +366,11 @@ void CTerminList::Swap(int i, int j) {
 }
 
 int CTerminList::RemoveRecord(std::uint32_t recordId) {
-    const auto removed = std::erase_if(entries_, [&](const auto& entry) { return entry->GetRecordId() == recordId; });
+    const auto removed = std::erase_if(entries_, [&](CTermin* entry) {
+        if (entry->GetRecordId() != recordId) return false;
+        Destroy(entry);
+        return true;
+    });
     return static_cast<int>(removed);
 }
 

@@ -14,10 +14,11 @@ namespace orvalo {
 class CTerminList {
 public:
     CTerminList() = default;
+    ~CTerminList();
     CTerminList(const CTerminList&) = delete;
     CTerminList& operator=(const CTerminList&) = delete;
-    CTerminList(CTerminList&&) = default;
-    CTerminList& operator=(CTerminList&&) = default;
+    CTerminList(CTerminList&& other) noexcept { *this = std::move(other); }
+    CTerminList& operator=(CTerminList&&) noexcept;
 
     // Appends a copy (CTermin::CopyEntry) and returns its index; -1 when memory runs out.
     int AddCopy(const CTermin& entry);
@@ -28,7 +29,7 @@ public:
     const CTermin& GetAt(int index) const;
     int GetSize() const { return static_cast<int>(entries_.size()); }
     void RemoveAt(int index);
-    void RemoveAll() { entries_.clear(); }
+    void RemoveAll();
     void Swap(int i, int j);
     // Removes every entry with the record id; the number removed.
     int RemoveRecord(std::uint32_t recordId);
@@ -47,7 +48,23 @@ public:
     void Sort();
 
 private:
-    std::vector<std::unique_ptr<CTermin>> entries_;
+    // Copies live in chunks of slots rather than one allocation each: a year
+    // of daily series makes a million of them.
+    struct Slot {
+        alignas(CTermin) unsigned char bytes[sizeof(CTermin)];
+    };
+    static constexpr std::size_t kChunkSlots = 1024;
+    static constexpr std::size_t kKeptChunks = 64;  // kept by RemoveAll: about 16 MB
+
+    // Storage for one more copy; throws std::bad_alloc.
+    void* NewSlot();
+    void Destroy(CTermin* entry);
+
+    std::vector<CTermin*> entries_;
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::size_t chunksInUse_ = 0;
+    std::size_t usedInLastChunk_ = kChunkSlots;
+    std::vector<void*> freeSlots_;
     CTermin empty_;
 };
 
