@@ -126,6 +126,12 @@ void CTermin::CopyEntry(const CTermin& other) {
     occurrenceCancelled = other.occurrenceCancelled;
 }
 
+CTermin CTermin::EntryCopyOf(const CTermin& other) {
+    CTermin copy(other);
+    copy.ForgetPlace();
+    return copy;
+}
+
 void CTermin::FromContact(const ExternalContact& contact, std::int32_t groupIndex) {
     Reset();
     AssignRecordId(kFirstExternalId + (static_cast<std::uint32_t>(contact.source) << 24) +

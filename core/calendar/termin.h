@@ -69,6 +69,8 @@ public:
     // flag; this object's place in the file stays, so a following Insert
     // stores the copy as a new record. Text and cancelled dates are shared.
     void CopyEntry(const CTermin& other);
+    // What CopyEntry makes of a fresh object, in one step.
+    static CTermin EntryCopyOf(const CTermin& other);
     // Makes this the external birthday of a contact.
     void FromContact(const ExternalContact& contact, std::int32_t group);
 

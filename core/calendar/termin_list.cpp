@@ -65,7 +65,11 @@ SortKey DateOrdinal(const CDate& date) {
     return static_cast<SortKey>(months) << 5 | static_cast<SortKey>(date.GetDay() - 1);
 }
 
+// Entries without a start date take no part in the sort.
+constexpr SortKey kUndated = ~SortKey{0};
+
 SortKey KeyOf(const CTermin& entry) {
+    if (entry.startDate.IsEmpty()) return kUndated;
     return DateOrdinal(entry.startDate) << 44 | static_cast<SortKey>(TimeKey(entry)) << 33 |
            static_cast<SortKey>(entry.occurrenceCancelled) << 32 | entry.GetRecordId();
 }
@@ -73,28 +77,39 @@ SortKey ClassOf(SortKey key) { return key >> 33; }
 bool IsCancelledKey(SortKey key) { return (key >> 32 & 1) != 0; }
 std::uint32_t IdOf(SortKey key) { return static_cast<std::uint32_t>(key); }
 
-// Sorts the positions by their keys, equal keys in position order: a radix
-// sort on the bytes of the key, leaving out bytes that are the same everywhere.
+// Sorts the positions by their keys, equal keys in position order. A radix
+// sort on the class (date and time key) bytes, leaving out bytes that are the
+// same everywhere, puts the classes in order; the few entries of a class are
+// then ordered by the whole key.
 std::vector<int> SortedPositions(const std::vector<SortKey>& keys) {
     struct Item {
         SortKey key;
         int position;
     };
+    constexpr int kClassBytes = 4;  // ClassOf fits in 31 bits
     const std::size_t n = keys.size();
     std::vector<Item> items(n);
     std::vector<Item> scratch(n);
-    std::vector<std::array<std::size_t, 256>> counts(8);
+    std::array<std::array<std::size_t, 256>, kClassBytes> counts{};
     for (std::size_t p = 0; p < n; ++p) {
         items[p] = Item{keys[p], static_cast<int>(p)};
-        for (int byte = 0; byte < 8; ++byte) ++counts[static_cast<std::size_t>(byte)][keys[p] >> (8 * byte) & 0xFF];
+        const SortKey keyClass = ClassOf(keys[p]);
+        for (int byte = 0; byte < kClassBytes; ++byte) ++counts[static_cast<std::size_t>(byte)][keyClass >> (8 * byte) & 0xFF];
     }
-    for (int byte = 0; byte < 8; ++byte) {
+    for (int byte = 0; byte < kClassBytes; ++byte) {
         std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(byte)];
         if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one value everywhere
         std::size_t start = 0;
         for (std::size_t& c : count) start += std::exchange(c, start);
-        for (const Item& item : items) scratch[count[item.key >> (8 * byte) & 0xFF]++] = item;
+        for (const Item& item : items) scratch[count[ClassOf(item.key) >> (8 * byte) & 0xFF]++] = item;
         items.swap(scratch);
+    }
+    for (std::size_t begin = 0, end = 1; begin < n; begin = end++) {
+        while (end < n && ClassOf(items[end].key) == ClassOf(items[begin].key)) ++end;
+        if (end - begin > 1) {
+            std::sort(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end),
+                      [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.position < b.position; });
+        }
     }
     std::vector<int> order(n);
     for (std::size_t p = 0; p < n; ++p) order[p] = items[p].position;
@@ -207,12 +222,12 @@ void CTerminList::Sort() {
     std::vector<int> slots;  // list indexes of the entries that take part
     slots.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i]->startDate.IsEmpty()) slots.push_back(static_cast<int>(i));
+        if (entries_[i].sortKey != kUndated) slots.push_back(static_cast<int>(i));
     const std::size_t n = slots.size();
     if (n < 2) return;
 
     std::vector<SortKey> keys(n);
-    for (std::size_t p = 0; p < n; ++p) keys[p] = KeyOf(*entries_[static_cast<std::size_t>(slots[p])]);
+    for (std::size_t p = 0; p < n; ++p) keys[p] = entries_[static_cast<std::size_t>(slots[p])].sortKey;
     // By class, then by the tie rule where it is a strict order.
     std::vector<int> order = SortedPositions(keys);
     const auto keyAt = [&](std::size_t k) { return keys[static_cast<std::size_t>(order[k])]; };
@@ -264,7 +279,7 @@ void CTerminList::Sort() {
         }
     }
 
-    std::vector<CTermin*> taking(n);
+    std::vector<Entry> taking(n);
     for (std::size_t p = 0; p < n; ++p) taking[p] = entries_[static_cast<std::size_t>(slots[p])];
     for (std::size_t p = 0; p < n; ++p)
         entries_[static_cast<std::size_t>(slots[p])] = taking[static_cast<std::size_t>(order[p])];
@@ -314,12 +329,17 @@ void CTerminList::Destroy(CTermin* entry) {
     }
 }
 
-int CTerminList::AddCopy(const CTermin& entry) {
+int CTerminList::Append(const CTermin& entry, const CDate* start, const CDate* end, bool isCancelled) {
     CTermin* copy = nullptr;
     try {
-        copy = new (NewSlot()) CTermin();
-        copy->CopyEntry(entry);
-        entries_.push_back(copy);
+        copy = new (NewSlot()) CTermin(CTermin::EntryCopyOf(entry));
+        if (start != nullptr) {
+            copy->startDate = *start;
+            copy->endDate = *end;
+            copy->recurrence = kRecurrenceNone;
+            copy->occurrenceCancelled = isCancelled;
+        }
+        entries_.push_back(Entry{copy, KeyOf(*copy)});
     } catch (const std::bad_alloc&) {
         if (copy != nullptr) Destroy(copy);
         return -1;
@@ -327,30 +347,25 @@ int CTerminList::AddCopy(const CTermin& entry) {
     return GetSize() - 1;
 }
 
+int CTerminList::AddCopy(const CTermin& entry) { return Append(entry, nullptr, nullptr, false); }
+
 int CTerminList::AddOccurrence(const CTermin& record, const CDate& start, const CDate& end, bool isCancelled) {
-    const int index = AddCopy(record);
-    if (index < 0) return index;
-    CTermin& copy = *entries_.back();
-    copy.startDate = start;
-    copy.endDate = end;
-    copy.recurrence = kRecurrenceNone;
-    copy.occurrenceCancelled = isCancelled;
-    return index;
+    return Append(record, &start, &end, isCancelled);
 }
 
 const CTermin& CTerminList::GetAt(int index) const {
     if (index < 0 || index >= GetSize()) return empty_;
-    return *entries_[static_cast<std::size_t>(index)];
+    return *entries_[static_cast<std::size_t>(index)].termin;
 }
 
 void CTerminList::RemoveAt(int index) {
     if (index < 0 || index >= GetSize()) return;
-    Destroy(entries_[static_cast<std::size_t>(index)]);
+    Destroy(entries_[static_cast<std::size_t>(index)].termin);
     entries_.erase(entries_.begin() + index);
 }
 
 void CTerminList::RemoveAll() {
-    for (CTermin* entry : entries_) entry->~CTermin();
+    for (const Entry& entry : entries_) entry.termin->~CTermin();
     entries_.clear();
     freeSlots_.clear();
     // The next fill usually needs about as many slots again: a modest number
@@ -366,9 +381,9 @@ void CTerminList::Swap(int i, int j) {
 }
 
 int CTerminList::RemoveRecord(std::uint32_t recordId) {
-    const auto removed = std::erase_if(entries_, [&](CTermin* entry) {
-        if (entry->GetRecordId() != recordId) return false;
-        Destroy(entry);
+    const auto removed = std::erase_if(entries_, [&](const Entry& entry) {
+        if (entry.termin->GetRecordId() != recordId) return false;
+        Destroy(entry.termin);
         return true;
     });
     return static_cast<int>(removed);

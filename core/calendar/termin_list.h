@@ -59,8 +59,16 @@ private:
     // Storage for one more copy; throws std::bad_alloc.
     void* NewSlot();
     void Destroy(CTermin* entry);
+    // Appends a copy made in a new slot; -1 when memory runs out.
+    int Append(const CTermin& entry, const CDate* start, const CDate* end, bool isCancelled);
 
-    std::vector<CTermin*> entries_;
+    // Each copy with its place in the display order, worked out while the
+    // copy is at hand rather than gathered again from a million copies.
+    struct Entry {
+        CTermin* termin;
+        std::uint64_t sortKey;
+    };
+    std::vector<Entry> entries_;
     std::vector<std::unique_ptr<Slot[]>> chunks_;
     std::size_t chunksInUse_ = 0;
     std::size_t usedInLastChunk_ = kChunkSlots;

@@ -170,6 +170,13 @@ TEST_F(TerminTest, CopyEntryTakesIdFieldsAndFlagButKeepsItsPlace) {
     EXPECT_EQ(original.text, "Turnen\nHalle 2");
     EXPECT_EQ(original.cancelled.GetSize(), 1);
 
+    const CTermin inOneStep = CTermin::EntryCopyOf(original);
+    EXPECT_EQ(inOneStep.GetRecordId(), original.GetRecordId());
+    EXPECT_EQ(Serialised(inOneStep), Serialised(original));
+    EXPECT_TRUE(inOneStep.occurrenceCancelled);
+    EXPECT_FALSE(inOneStep.IsStored()) << "a copy never takes the record's place";
+    EXPECT_EQ(inOneStep.GetFirstBlock(), 0u);
+
     CTermin fresh;
     fresh.CopyEntry(original);
     ASSERT_TRUE(fresh.Insert());
