@@ -13,6 +13,8 @@
 #include "cli/command_registry.h"
 #include "core/app/command_line.h"
 #include "core/util/string_table.h"
+#include "gui/commands/gui_commands.h"
+#include "gui/toolkit/message_error_sink.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     int exitCode = 0;
     orvalo::cli::RegisterBuiltinCommands();
+    orvalo::RegisterGuiCommands();
     if (orvalo::cli::RunCommandLine(words, std::cout, std::cerr, exitCode) == orvalo::cli::Dispatch::Handled)
         return exitCode;
 
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // From here on the core's file errors appear as message boxes.
+    orvalo::ScopedMessageBoxErrorSink errorSink;
     QMainWindow window;
     window.setWindowTitle(QString::fromStdString(orvalo::LoadText(128)));
     window.showMaximized();

@@ -61,30 +61,30 @@ void UseDotAsDecimalPoint(std::string& number) {
 }
 
 std::string FormatOne(const Conversion& conv, const FormatArg& arg) {
-    std::string spec = "%" + conv.flags;
+    std::string conversion = "%" + conv.flags;
     std::string out(512, '\0');
     int written = 0;
     switch (conv.letter) {
         case 's': {
             const std::string text = AsText(arg);
-            spec += 's';
-            written = std::snprintf(nullptr, 0, spec.c_str(), text.c_str());
+            conversion += 's';
+            written = std::snprintf(nullptr, 0, conversion.c_str(), text.c_str());
             out.resize(static_cast<std::size_t>(written) + 1);
-            std::snprintf(out.data(), out.size(), spec.c_str(), text.c_str());
+            std::snprintf(out.data(), out.size(), conversion.c_str(), text.c_str());
             break;
         }
         case 'c':
-            spec += 'c';
-            written = std::snprintf(out.data(), out.size(), spec.c_str(), static_cast<int>(AsInteger(arg)));
+            conversion += 'c';
+            written = std::snprintf(out.data(), out.size(), conversion.c_str(), static_cast<int>(AsInteger(arg)));
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            spec += conv.letter;
-            written = std::snprintf(out.data(), out.size(), spec.c_str(), AsDouble(arg));
+            conversion += conv.letter;
+            written = std::snprintf(out.data(), out.size(), conversion.c_str(), AsDouble(arg));
             break;
         default:
-            spec += "ll";
-            spec += conv.letter;
-            written = std::snprintf(out.data(), out.size(), spec.c_str(), AsInteger(arg));
+            conversion += "ll";
+            conversion += conv.letter;
+            written = std::snprintf(out.data(), out.size(), conversion.c_str(), AsInteger(arg));
             break;
     }
     out.resize(written > 0 ? std::min<std::size_t>(static_cast<std::size_t>(written), out.size() - 1) : 0);

@@ -21,6 +21,8 @@ struct StripSource {
     const char* folder;  // below :/images/
     int cellWidth;
     int cellHeight;
+    int firstFile = 0;   // the file index that becomes image 0
+    int count = 0;       // images taken from the folder; 0: up to the last file
 };
 
 constexpr StripSource kStrips[] = {
@@ -29,7 +31,12 @@ constexpr StripSource kStrips[] = {
     {184, "commands", 16, 16},
     {104, "checkbox", 13, 13},
     {113, "msgbox", 32, 32},
+    // The language list shows the same flags as the language command's toolbar images.
+    {24595, "commands", 16, 16, 41, 6},
 };
+
+// Pictures of their own: "bitmaps/<id>-<name>.svg", drawn at the size the SVG declares.
+constexpr const char* kPictureFolder = ":/images/bitmaps";
 
 void EnsureImageResources() {
     static const bool initialised = (InitImageResources(), true);
@@ -58,30 +65,46 @@ Bitmap BuildStrip(const StripSource& source, double ratio) {
     EnsureImageResources();
     const std::map<int, QString> files = IndexedFiles(QString::fromLatin1(source.folder));
     if (files.empty()) return {};
-    const int count = files.rbegin()->first + 1;
+    const int count = source.count > 0 ? source.count : files.rbegin()->first + 1 - source.firstFile;
+    if (count <= 0) return {};
     Bitmap strip = Bitmap::Transparent(count * source.cellWidth, source.cellHeight, ratio);
     QPainter painter(&strip.Image());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& [index, path] : files) {
+        const int cell = index - source.firstFile;
+        if (cell < 0 || cell >= count) continue;
         QSvgRenderer renderer(path);
         if (!renderer.isValid()) continue;
-        renderer.render(&painter, QRectF(index * source.cellWidth, 0, source.cellWidth, source.cellHeight));
+        renderer.render(&painter, QRectF(cell * source.cellWidth, 0, source.cellWidth, source.cellHeight));
     }
     return strip;
+}
+
+Bitmap BuildPicture(int id, double ratio) {
+    EnsureImageResources();
+    const QDir dir(QString::fromLatin1(kPictureFolder));
+    const QStringList names = dir.entryList({QString::number(id) + QStringLiteral("-*.svg")}, QDir::Files);
+    if (names.isEmpty()) return {};
+    QSvgRenderer renderer(dir.filePath(names.front()));
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) return {};
+    Bitmap picture = Bitmap::Transparent(renderer.defaultSize().width(), renderer.defaultSize().height(), ratio);
+    QPainter painter(&picture.Image());
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, picture.Width(), picture.Height()));
+    return picture;
 }
 
 }  // namespace
 
 Bitmap LoadBitmapResource(int id, double devicePixelRatio) {
-    const StripSource* source = FindStrip(id);
-    if (source == nullptr) return {};
     static std::map<std::pair<int, double>, Bitmap> cache;
     const auto key = std::make_pair(id, devicePixelRatio);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        Bitmap strip = BuildStrip(*source, devicePixelRatio);
-        strip.SetName("bitmap " + std::to_string(id));
-        found = cache.emplace(key, std::move(strip)).first;
+        const StripSource* source = FindStrip(id);
+        Bitmap bitmap = source != nullptr ? BuildStrip(*source, devicePixelRatio) : BuildPicture(id, devicePixelRatio);
+        if (!bitmap.IsNull()) bitmap.SetName("bitmap " + std::to_string(id));
+        found = cache.emplace(key, std::move(bitmap)).first;
     }
     return found->second;
 }

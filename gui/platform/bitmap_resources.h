@@ -8,7 +8,11 @@
 //   102, 153, 184  the 16 x 16 command images (menus, toolbars, lists)
 //   104            the six 13 x 13 check-box images
 //   113            the four 32 x 32 message-box icons
+//   24595          the six 16 x 16 flags of the language list (German first)
 //   cursor 101     the hand shown over links
+//
+// Every other id is a picture of its own, "bitmaps/<id>-<name>.svg", at the
+// size its SVG declares (the calendar buttons, the about box's picture ...).
 
 #include <QCursor>
 
@@ -26,5 +30,6 @@ constexpr int kCommandImagesBitmap = 184;
 constexpr int kCheckBoxBitmap = 104;
 constexpr int kMessageIconsBitmap = 113;
 constexpr int kHandCursor = 101;
+constexpr int kLanguageFlagsBitmap = 24595;
 
 }  // namespace orvalo

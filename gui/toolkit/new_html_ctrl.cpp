@@ -12,7 +12,9 @@
 namespace orvalo {
 
 CNewHtmlCtrl::CNewHtmlCtrl(QWidget* parent) : QAbstractScrollArea(parent) {
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bar is there whenever the text is taller than the view; like the
+    // platform's scroll bars with an empty range, it vanishes otherwise.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);

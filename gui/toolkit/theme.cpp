@@ -112,6 +112,7 @@ void ApplyStartupTheme() {
     SetThemeColor(42, Rgb(170, 190, 220));
     SetThemeColor(43, Rgb(0, 0, 0));
     SetThemeColor(7, Rgb(255, 255, 255));
+    SetThemeMetric(2, 191);
     SetThemeMetric(6, 153);
     SetThemeMetric(3, 184);
 }

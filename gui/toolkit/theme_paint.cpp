@@ -59,7 +59,9 @@ void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text
     FontSpec spec = font != nullptr ? *font : FontSpec::Of(std::string(face), points);
     if (bold) spec.weight = 700;
     flags |= kTextNoPrefix;
-    flags |= surface.TextExtent(text, spec).cx <= rect.Width() ? kTextSingleLine : kTextWordBreak;
+    // A text with a line feed keeps its lines; one line would show the feed as a blank.
+    const bool fits = text.find('\n') == std::string_view::npos && surface.TextExtent(text, spec).cx <= rect.Width();
+    flags |= fits ? kTextSingleLine : kTextWordBreak;
     surface.DrawText(text, rect, spec, textColour, flags);
 }
 

@@ -17,7 +17,7 @@ void FillGradient(DrawSurface& surface, const PxRect& rect, Rgb top, Rgb bottom,
 // A filled box with a text. The text may start with "<b>" (bold) and then
 // "<c>" (centred, top) or "<r>" (right aligned, top); these are removed.
 // Without them the format's alignment holds. A text that fits the width is
-// drawn on one line, a longer one word-wrapped. The font is `font` when given,
+// drawn on one line, a longer one or one with a line feed word-wrapped. The font is `font` when given,
 // else the face at the point size. Rounded boxes have 5 x 5 corners on top and
 // square corners from 6 pixels below the top.
 void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text, Rgb fill, Rgb textColour,

@@ -82,6 +82,37 @@ TEST(BitmapResourcesTest, MessageIconsAndCheckBoxesAreDistinct) {
     ExpectDistinctPictures(LoadBitmapResource(104), {0, 1, 2, 3, 4, 5}, 13, 100);
 }
 
+TEST(BitmapResourcesTest, PicturesOfTheirOwnHaveTheirSizesAtBothScales) {
+    struct Case {
+        int id;
+        int width;
+        int height;
+    };
+    // Calendar and sum buttons (normal, pressed), the language dialog's pictures, the about box's picture.
+    const Case cases[] = {{24579, 20, 18}, {24578, 20, 18}, {24581, 20, 18}, {24580, 20, 18},
+                          {24593, 32, 32}, {24594, 32, 32}, {191, 236, 270}};
+    for (const Case& c : cases) {
+        const Bitmap normal = LoadBitmapResource(c.id, 1.0);
+        const Bitmap sharp = LoadBitmapResource(c.id, 2.0);
+        ASSERT_FALSE(normal.IsNull()) << c.id;
+        EXPECT_EQ(normal.Size(), (PxSize{c.width, c.height})) << c.id;
+        EXPECT_EQ(normal.Name(), "bitmap " + std::to_string(c.id));
+        EXPECT_EQ(sharp.Image().width(), 2 * c.width) << c.id;
+        EXPECT_LT(MeanDifference(normal.Image(), sharp.Image()), 12.0) << c.id;
+    }
+    EXPECT_NE(LoadBitmapResource(24579).Image(), LoadBitmapResource(24578).Image());
+    EXPECT_NE(LoadBitmapResource(24581).Image(), LoadBitmapResource(24580).Image());
+}
+
+TEST(BitmapResourcesTest, LanguageFlagsAreTheLanguageCommandsImages) {
+    const Bitmap flags = LoadBitmapResource(kLanguageFlagsBitmap);
+    ASSERT_EQ(flags.Size(), (PxSize{6 * 16, 16}));
+    ExpectDistinctPictures(flags, {0, 1, 2, 3, 4, 5}, 16, 60);
+    const Bitmap commands = LoadBitmapResource(184);
+    for (int language = 0; language < 6; ++language)
+        EXPECT_LT(MeanDifference(Cell(flags, language, 16), Cell(commands, 41 + language, 16)), 4.0) << language;
+}
+
 TEST(BitmapResourcesTest, HandCursorPointsWithItsFingertip) {
     const QCursor hand = LoadCursorResource(101);
     EXPECT_EQ(hand.shape(), Qt::BitmapCursor);

@@ -97,6 +97,16 @@ TEST(DrawTextBoxTest, LongTextWrapsAndRoundedBoxesKeepSquareLowerCorners) {
     EXPECT_GT(text.lines.size(), 1u);
 }
 
+TEST(DrawTextBoxTest, ShortTextWithALineFeedKeepsItsTwoLines) {
+    RecordingSurface surface;
+    DrawTextBox(surface, {0, 0, 400, 40}, "Beginn:\nEnde:", Rgb(9, 9, 9), Rgb(1, 1, 1), kTextLeft);
+    const DrawOp text = surface.OpsOf(DrawOpKind::Text).at(0);
+    EXPECT_EQ(text.flags & (kTextSingleLine | kTextWordBreak), kTextWordBreak);
+    ASSERT_EQ(text.lines.size(), 2u);
+    EXPECT_EQ(text.lines[0].text, "Beginn:");
+    EXPECT_EQ(text.lines[1].text, "Ende:");
+}
+
 TEST(DrawTextBoxTest, OwnFontAndEmptyText) {
     RecordingSurface surface;
     const FontSpec own = FontSpec::Of("Arial", 10);

@@ -36,6 +36,7 @@ TEST_F(ThemeTest, DefaultsAndStartupValues) {
 
     ApplyStartupTheme();
     for (const Case& c : cases) EXPECT_EQ(GetThemeColor(c.slot), c.atStartup) << "slot " << c.slot;
+    EXPECT_EQ(GetThemeMetric(2), 191);
     EXPECT_EQ(GetThemeMetric(3), 184);
     EXPECT_EQ(GetThemeMetric(6), 153);
     EXPECT_EQ(GetThemeMetric(0), 101);

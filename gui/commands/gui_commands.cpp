@@ -1,0 +1,15 @@
+#include "gui/commands/gui_commands.h"
+
+#include "cli/command_registry.h"
+#include "gui/commands/snapshot_command.h"
+#include "gui/toolkit/dialog_factory.h"
+
+namespace orvalo {
+
+void RegisterGuiCommands() {
+    RegisterToolkitDialogs();
+    cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N]", 39700,
+                                      [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
+}
+
+}  // namespace orvalo

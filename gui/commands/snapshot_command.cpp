@@ -1,0 +1,181 @@
+#include "gui/commands/snapshot_command.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ostream>
+
+#include "core/app/language_loader.h"
+#include "core/util/file_error.h"
+#include "core/util/language_table.h"
+#include "core/util/string_table.h"
+#include "gui/platform/painter_surface.h"
+#include "gui/toolkit/dialog_factory.h"
+#include "gui/toolkit/message_box.h"
+#include "gui/toolkit/theme.h"
+#include "gui/toolkit/widget_helpers.h"
+
+namespace orvalo {
+namespace {
+
+constexpr int kUsageText = 39701;
+constexpr int kNoDialogText = 39702;
+constexpr int kNotSavedText = 39703;
+constexpr int kBadLanguageText = 39704;
+constexpr int kNoTableText = 39705;
+constexpr int kUnknownSwitchText = 39706;
+constexpr int kBadNumberText = 39707;
+constexpr int kMessageBoxTemplate = 112;
+
+constexpr int kTitleHeight = 28;
+constexpr Rgb kFrameColour{112, 124, 140};
+constexpr Rgb kTitleFill{233, 237, 242};
+constexpr Rgb kTitleRule{200, 206, 214};
+constexpr Rgb kTitleText{32, 36, 44};
+
+struct SnapshotArgs {
+    int dialog = 0;
+    std::string out;
+    int language = -1;
+    int flags = -1;
+    int textId = 0;
+};
+
+bool ParseInt(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::stoi(text);
+    return true;
+}
+
+// Returns 0 when the arguments are usable; the exit code otherwise (the message is written).
+int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::ostream& err) {
+    if (args.size() < 2 || args[0] != "dialog") {
+        err << LoadText(kUsageText) << '\n';
+        return cli::kExitUsage;
+    }
+    if (!ParseInt(args[1], parsed.dialog)) {
+        err << FormatText(kNoDialogText, args[1]) << '\n';
+        return cli::kExitUsage;
+    }
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        const bool known = name == "--out" || name == "--lang" || name == "--flags" || name == "--text";
+        if (!known) {
+            err << FormatText(kUnknownSwitchText, name) << '\n';
+            return cli::kExitUsage;
+        }
+        if (i + 1 >= args.size()) {
+            err << LoadText(kUsageText) << '\n';
+            return cli::kExitUsage;
+        }
+        const std::string& value = args[i + 1];
+        if (name == "--out") {
+            parsed.out = value;
+            continue;
+        }
+        int number = 0;
+        if (!ParseInt(value, number)) {
+            err << FormatText(kBadNumberText, value, name) << '\n';
+            return cli::kExitUsage;
+        }
+        if (name == "--lang") parsed.language = number;
+        else if (name == "--flags") parsed.flags = number;
+        else parsed.textId = number;
+    }
+    if (parsed.out.empty()) {
+        err << LoadText(kUsageText) << '\n';
+        return cli::kExitUsage;
+    }
+    if (parsed.language > 5) {
+        err << FormatText(kBadLanguageText, std::to_string(parsed.language)) << '\n';
+        return cli::kExitUsage;
+    }
+    return 0;
+}
+
+// An example message for the message box: the file error of the record file.
+std::string SampleMessage(const SnapshotArgs& args) {
+    if (args.textId != 0) return LoadText(args.textId);
+    return FileErrorMessage("/home/anna/.local/share/Orvalo2/daten/termine.vdt", EACCES);
+}
+
+}  // namespace
+
+Bitmap FrameSnapshot(const Bitmap& client, const std::string& caption) {
+    const double ratio = client.DevicePixelRatio();
+    Bitmap framed(client.Width() + 2, client.Height() + kTitleHeight + 2, ratio, kFrameColour);
+    PainterSurface surface(framed);
+    const PxRect title{1, 1, framed.Width() - 1, 1 + kTitleHeight};
+    surface.FillRect(title, kTitleFill);
+    surface.DrawLine({title.left, title.bottom - 1}, {title.right, title.bottom - 1}, Pen{kTitleRule});
+    surface.DrawText(caption, title.Deflated(10, 0, 40, 0), FontSpec::Of("Ms Shell Dlg", 9, 700), kTitleText,
+                     kTextSingleLine | kTextVCenter | kTextNoPrefix | kTextEndEllipsis);
+    // The close cross, so the picture reads as a window.
+    const int cx = title.right - 18;
+    const int cy = (title.top + title.bottom) / 2;
+    const Pen cross{kTitleText, 1};
+    surface.DrawLine({cx - 4, cy - 4}, {cx + 5, cy + 5}, cross);
+    surface.DrawLine({cx + 4, cy - 4}, {cx - 5, cy + 5}, cross);
+    surface.DrawBitmap(client, {1, 1 + kTitleHeight});
+    return framed;
+}
+
+int RunSnapshotCommand(cli::CommandContext& context) {
+    SnapshotArgs args;
+    if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
+
+    if (args.language >= 0) {
+        GetLanguageTable().Clear();
+        if (args.language != 0) {
+            const std::string table = LocateLanguageFile("lang_termin.ini");
+            if (table.empty() || !GetLanguageTable().LoadFile(table)) {
+                context.err << LoadText(kNoTableText) << '\n';
+                return cli::kExitUsage;
+            }
+        }
+        SetCurrentLanguage(args.language);
+    }
+
+    // Drawing needs no display: Qt's offscreen platform will do.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char programName[] = "orvalo2";
+    static char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    ResetTheme();
+    SetStyleLevel(2);
+    ApplyStartupTheme();
+    RegisterToolkitDialogs();
+    // Nothing a dialog does while it opens may wait for a person.
+    SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
+    SetModalRunner([](CNewDialog&) { return kIdCancel; });
+
+    std::unique_ptr<CNewDialog> dialog;
+    if (args.dialog == kMessageBoxTemplate)
+        dialog = std::make_unique<CMyMessageBoxDlg>(SampleMessage(args), args.flags < 0 ? kMbIconWarning : args.flags);
+    else
+        dialog = CreateDialogById(args.dialog);
+    int exitCode = cli::kExitOk;
+    if (dialog == nullptr) {
+        context.err << FormatText(kNoDialogText, std::to_string(args.dialog)) << '\n';
+        exitCode = cli::kExitUsage;
+    } else {
+        dialog->show();
+        QCoreApplication::processEvents();
+        const Bitmap framed = FrameSnapshot(dialog->RenderClient(), FromQString(dialog->windowTitle()));
+        if (!framed.SavePng(args.out)) {
+            context.err << FormatText(kNotSavedText, args.out) << '\n';
+            exitCode = cli::kExitUsage;
+        }
+        dialog.reset();
+    }
+    SetModalRunner({});
+    SetMessageResponder({});
+    return exitCode;
+}
+
+}  // namespace orvalo

@@ -1,0 +1,94 @@
+#include "core/app/page_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/base_folder.h"
+#include "core/app/command_images.h"
+#include "core/app/startup_files.h"
+#include "support/temp_folder.h"
+
+namespace orvalo {
+namespace {
+
+class PageNavigationTest : public ::testing::Test {
+protected:
+    PageNavigation::CreatePage create = [this](int index) {
+        created.push_back(index);
+        return index != brokenPage;
+    };
+    PageNavigation navigation;
+    std::vector<int> created;
+    int brokenPage = -1;
+};
+
+TEST_F(PageNavigationTest, BackWalksTheHistoryUntilItIsEmpty) {
+    navigation.ShowPage(kPageDay, false, create);
+    navigation.ShowPage(kPageWeek, false, create);
+    ASSERT_TRUE(navigation.Back(create));
+    EXPECT_EQ(navigation.Current(), kPageDay);
+    ASSERT_TRUE(navigation.Back(create));
+    EXPECT_EQ(navigation.Current(), kPageMonth);
+    EXPECT_FALSE(navigation.CanGoBack());
+    EXPECT_FALSE(navigation.Back(create));
+    EXPECT_EQ(created, (std::vector<int>{kPageDay, kPageWeek, kPageDay, kPageMonth}));
+}
+
+TEST_F(PageNavigationTest, SamePageIsRecreatedWithoutHistory) {
+    navigation.ShowPage(kPageMonth, false, create);
+    EXPECT_TRUE(navigation.History().empty());
+    EXPECT_EQ(created, std::vector<int>{kPageMonth});
+}
+
+TEST_F(PageNavigationTest, PageThatCannotBeCreatedKeepsCurrentButPushedEntry) {
+    brokenPage = kPageNotes;
+    EXPECT_FALSE(navigation.ShowPage(kPageNotes, false, create));
+    EXPECT_EQ(navigation.Current(), kPageMonth);
+    EXPECT_EQ(navigation.History(), std::vector<int>{kPageMonth});
+}
+
+TEST_F(PageNavigationTest, StartOnTheYearPageLeavesTheMonthPageTwice) {
+    navigation.ShowStartPage(4, create);
+    EXPECT_EQ(navigation.Current(), kPageYear);
+    EXPECT_EQ(navigation.History(), (std::vector<int>{kPageMonth, kPageMonth}));
+    EXPECT_FALSE(PageNavigation::ShowsNavigationBar(kPageYear));
+    EXPECT_TRUE(PageNavigation::ShowsNavigationBar(kPageDay));
+}
+
+TEST(StartPageTest, OutOfRangeOpensTheMonthPage) {
+    EXPECT_EQ(PageNavigation::StartPage(12), kPageMonth);
+    EXPECT_EQ(PageNavigation::StartPage(-1), kPageMonth);
+    EXPECT_EQ(PageNavigation::StartPage(9), kPageNotes);
+}
+
+TEST(CloseActionTest, FourCombinations) {
+    EXPECT_EQ(DecideCloseAction(0, 0), CloseAction::Hide);
+    EXPECT_EQ(DecideCloseAction(0, 1), CloseAction::Exit);
+    EXPECT_EQ(DecideCloseAction(1, 0), CloseAction::HideWithHint);
+    EXPECT_EQ(DecideCloseAction(1, 1), CloseAction::HideWithHint);
+}
+
+TEST(StartupFilesTest, DefaultFolderIsCreatedAChosenOneNever) {
+    testutil::TempFolder data;
+    testutil::ScopedEnv dataHome("XDG_DATA_HOME", data.Path());
+    ResetBaseFolder();
+    CreateDefaultDataFolder();
+    EXPECT_TRUE(DataFolderIsWritable());
+    EXPECT_TRUE(std::filesystem::exists(data / "Orvalo2/daten/writecheck.txt"));
+
+    SetBaseFolder(data / "chosen");
+    CreateDefaultDataFolder();
+    EXPECT_FALSE(DataFolderIsWritable());
+    EXPECT_FALSE(std::filesystem::exists(data / "chosen"));
+    ResetBaseFolder();
+}
+
+TEST(StartupFilesTest, LanguageCommandShowsTheLanguagesFlag) {
+    ClearCommandImages();
+    RegisterCommandImages(2);
+    EXPECT_EQ(GetCommandImage(32879), 43);
+    EXPECT_EQ(GetCommandImage(57665), 6);
+    ClearCommandImages();
+}
+
+}  // namespace
+}  // namespace orvalo
