@@ -25,18 +25,18 @@ using testutil::Timed;
 class ScriptedQuestions : public UserQuestions {
 public:
     explicit ScriptedQuestions(std::vector<int> answers) : answers_(std::move(answers)) {}
-    int Ask(int stringId, unsigned flags) override {
+    int Ask(int stringId, int flags) override {
         asked.emplace_back(stringId, flags);
         return asked.size() <= answers_.size() ? answers_[asked.size() - 1] : kAnswerCancel;
     }
-    std::vector<std::pair<int, unsigned>> asked;
+    std::vector<std::pair<int, int>> asked;
 
 private:
     std::vector<int> answers_;
 };
 
-constexpr unsigned kYesNoCancel = kAskYesNoCancel | kAskIconQuestion;
-constexpr unsigned kOkCancel = kAskOkCancel | kAskIconQuestion | kAskDefaultButton2;
+constexpr int kYesNoCancel = kAskYesNoCancel | kAskIconQuestion;
+constexpr int kOkCancel = kAskOkCancel | kAskIconQuestion | kAskDefaultButton2;
 
 struct DeleteRow {
     const char* name;
@@ -44,7 +44,7 @@ struct DeleteRow {
     std::vector<CDate> cancelledBefore;
     CDate date;
     std::vector<int> answers;
-    std::vector<std::pair<int, unsigned>> asked;
+    std::vector<std::pair<int, int>> asked;
     bool changed;
     bool deleted;
     std::vector<CDate> cancelledAfter;  // when the record is still there
