@@ -31,8 +31,8 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 int MonthIndex(const CDate& date) { return date.GetYear() * 12 + date.GetMonth() - 1; }
 
-// Orders dates as the calendar does, cheaper than a day number.
-int Ordinal(const CDate& date) { return MonthIndex(date) * 32 + date.GetDay(); }
+// Orders dates as the calendar does, and is cheaper than a day number.
+int CalendarOrder(const CDate& date) { return MonthIndex(date) * 32 + date.GetDay(); }
 
 // The year CDate::Set gives a date one year on: a two-digit year is widened first.
 int YearAfter(int year) {
@@ -66,7 +66,11 @@ bool EndsBefore(const CDate& start, const CDate& end, const CDate& from) {
 
 }  // namespace
 
-CSeries::CSeries(const CTermin& record) : record_(record) {}
+CSeries::CSeries(const CTermin& record) : record_(record) {
+    seriesLastStart_ = CalendarOrder(CDate(31, 12, kFirstYearBeyondSeries - 1));
+    if (!record.recurrenceEnd.IsEmpty()) seriesLastStart_ = std::min(seriesLastStart_, CalendarOrder(record.recurrenceEnd));
+    lastStart_ = seriesLastStart_;
+}
 
 CDate CSeries::LastDay() const { return end_.IsEmpty() || end_ < start_ ? start_ : end_; }
 
@@ -89,7 +93,7 @@ bool CSeries::Compute(int k, CDate& start, CDate& end) const {
     } else {
         return false;
     }
-    return InSeries(start);
+    return CalendarOrder(start) <= seriesLastStart_;
 }
 
 int CSeries::FirstCandidate(const CDate& from) const {
@@ -118,50 +122,55 @@ int CSeries::FirstCandidate(const CDate& from) const {
 }
 
 bool CSeries::Seek(const CDate& from) {
+    lastStart_ = seriesLastStart_;
     index_ = -1;
     cancelledKnown_ = false;
     for (int k = FirstCandidate(from), guard = 0; guard <= kMaxSeriesSteps; ++k, ++guard) {
         if (!Compute(k, start_, end_)) return false;
         if (!EndsBefore(start_, end_, from)) {
             index_ = k;
+            startOrder_ = CalendarOrder(start_);
             return true;
         }
     }
     return false;
 }
 
+bool CSeries::Seek(const CDate& from, const CDate& to) {
+    if (to.IsEmpty() || to < from || !Seek(from)) return false;
+    lastStart_ = std::min(seriesLastStart_, CalendarOrder(to));
+    if (startOrder_ <= lastStart_) return true;
+    index_ = -1;
+    return false;
+}
+
 bool CSeries::Advance() {
-    if (index_ < 0) return false;
+    if (index_ < 0 || index_ >= kMaxSeriesSteps) return false;
     CDate start = start_;
     CDate end = end_;
-    bool reached;
     // Day and month steps add up, so the next occurrence is one step from
     // this one; yearly steps need the rule for 29 February.
     if (const int days = StepDays(record_.recurrence); days > 0) {
         start.AddDays(days);
         end.AddDays(days);
-        reached = InSeries(start);
     } else if (const int months = StepMonths(record_.recurrence); months > 0) {
         start.AddMonths(months, 0);
         end.AddMonths(months, 0);
-        reached = InSeries(start);
-    } else {
-        reached = Compute(index_ + 1, start, end);
+    } else if (!Compute(index_ + 1, start, end)) {
+        index_ = -1;
+        return false;
     }
-    if (!reached || index_ >= kMaxSeriesSteps) {
+    const int order = CalendarOrder(start);
+    if (order > lastStart_) {
         index_ = -1;
         return false;
     }
     ++index_;
     start_ = start;
     end_ = end;
+    startOrder_ = order;
     cancelledKnown_ = false;
     return true;
-}
-
-bool CSeries::InSeries(const CDate& start) const {
-    return start.GetYear() < kFirstYearBeyondSeries &&
-           (record_.recurrenceEnd.IsEmpty() || !(start > record_.recurrenceEnd));
 }
 
 bool CSeries::IsCancelled() {
@@ -170,15 +179,14 @@ bool CSeries::IsCancelled() {
     if (!cancelledSorted_) {
         for (int i = 0; i < record_.cancelled.GetSize(); ++i) {
             const CDate date = record_.cancelled.GetAt(i);
-            if (!date.IsEmpty()) cancelledDays_.push_back(Ordinal(date));
+            if (!date.IsEmpty()) cancelledDays_.push_back(CalendarOrder(date));
         }
         std::sort(cancelledDays_.begin(), cancelledDays_.end());
         cancelledSorted_ = true;
     }
     // A cancelled date on the start day, or anywhere from start to a (non-empty) end.
-    const int first = Ordinal(start_);
-    const auto at = std::lower_bound(cancelledDays_.begin(), cancelledDays_.end(), first);
-    cancelled_ = at != cancelledDays_.end() && (*at == first || (!end_.IsEmpty() && *at <= Ordinal(end_)));
+    const auto at = std::lower_bound(cancelledDays_.begin(), cancelledDays_.end(), startOrder_);
+    cancelled_ = at != cancelledDays_.end() && (*at == startOrder_ || (!end_.IsEmpty() && *at <= CalendarOrder(end_)));
     cancelledKnown_ = true;
     return cancelled_;
 }
@@ -204,9 +212,9 @@ std::vector<CDate> DaysTakingPlace(const CTermin& entry, const CDate& from, cons
         return days;
     }
     CSeries series(entry);
-    if (series.Seek(from)) {
+    if (series.Seek(from, to)) {
         do addSpan(series.Start(), series.LastDay());
-        while (series.Advance() && !(series.Start() > to));
+        while (series.Advance());
     }
     // Occurrences longer than the step overlap; each day counts once.
     std::sort(days.begin(), days.end(), [](const CDate& a, const CDate& b) { return a.DayNumber() < b.DayNumber(); });

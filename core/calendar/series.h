@@ -23,6 +23,9 @@ public:
     // Moves to the first occurrence that ends on or after `from` (a series
     // reaches no occurrence before it). False when the series ends first.
     bool Seek(const CDate& from);
+    // The same for the occurrences that take place in from..to: Seek moves
+    // to the first of them and Advance stops after the last.
+    bool Seek(const CDate& from, const CDate& to);
     // Moves to the following occurrence; false when the series has ended.
     bool Advance();
 
@@ -39,13 +42,16 @@ public:
 private:
     // Dates of occurrence k; false when the walk never gets there.
     bool Compute(int k, CDate& start, CDate& end) const;
-    // Whether a step that arrived at `start` keeps the series going.
-    bool InSeries(const CDate& start) const;
     // The lowest k from which Seek has to look: every earlier occurrence ends before from.
     int FirstCandidate(const CDate& from) const;
 
     const CTermin& record_;
+    // Occurrences start on or before this date (as a CalendarOrder number):
+    // the recurrence end, the end of 2100, and the end of a range sought.
+    int lastStart_;
+    int seriesLastStart_;
     int index_ = -1;
+    int startOrder_ = 0;
     CDate start_;
     CDate end_;
     bool cancelledKnown_ = false;

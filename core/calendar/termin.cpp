@@ -225,8 +225,7 @@ bool CTermin::OccursIn(const CDate& from, const CDate& to) const {
         const CDate last = LastDay();
         return !((from < startDate && to < startDate) || (from > last && to > last));
     }
-    CSeries series(*this);
-    return series.Seek(from) && !(series.Start() > to);
+    return CSeries(*this).Seek(from, to);
 }
 
 }  // namespace orvalo

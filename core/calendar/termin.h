@@ -104,15 +104,23 @@ public:
     // occurrence still counts.
     bool OccursIn(const CDate& from, const CDate& to) const;
 
+    // The order in the file is Exchange's. Here the fields every occurrence
+    // copy is sorted, drawn and released by come first, so that a copy's first
+    // two cache lines hold them.
     std::int32_t kind = kTerminTimed;
     CDate startDate;
     CDate endDate;
     CTimeOfDay startTime;
     CTimeOfDay endTime;
-    CSharedText text;  // lines separated by '\n'; the first line is the title
+    bool done = false;
+    // Set on an occurrence copy whose date was cancelled; never stored.
+    bool occurrenceCancelled = false;
+    CSharedText text;      // lines separated by '\n'; the first line is the title
+    CDateArray cancelled;  // dates of occurrences that do not take place
     std::int32_t group = 0;
     std::int32_t recurrence = kRecurrenceNone;
     CDate recurrenceEnd;  // last date on which an occurrence may start; empty: no limit
+    std::int32_t occasion = 0;  // kinds 2 and 3: 0 birthday, 1 other occasion
     std::int32_t reminderChoice = 0;
     std::int32_t repeatChoice = 0;
     CDate reminderDate;  // the moment of the next reminder; empty: none pending
@@ -121,12 +129,6 @@ public:
     CTimeOfDay repeatTime;
     std::int32_t contactSource = 0;
     std::int32_t contactNumber = 0;  // 0: no contact linked
-    bool done = false;
-    std::int32_t occasion = 0;  // kinds 2 and 3: 0 birthday, 1 other occasion
-    CDateArray cancelled;       // dates of occurrences that do not take place
-
-    // Set on an occurrence copy whose date was cancelled; never stored.
-    bool occurrenceCancelled = false;
 
 private:
     // Written as 0 by this program; kept as read so that a save never drops

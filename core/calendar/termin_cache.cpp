@@ -64,15 +64,10 @@ void CTerminCache::AddOccurrences(const CTermin& record, const CDate& from, cons
         entries_.AddCopy(record);
         return;
     }
-    if (to.IsEmpty() || to < from) return;
     CSeries series(record);
-    if (!series.Seek(from)) return;
-    // Every occurrence from here on ends on or after from; they take place in
-    // the range until one starts after it.
-    while (!(series.Start() > to)) {
-        entries_.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
-        if (!series.Advance()) break;
-    }
+    if (!series.Seek(from, to)) return;
+    do entries_.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
+    while (series.Advance());
 }
 
 bool CTerminCache::Update(const CTermin& record, const CDate& from, const CDate& to) {

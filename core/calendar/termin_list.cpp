@@ -104,12 +104,14 @@ std::vector<int> SortedPositions(const std::vector<SortKey>& keys) {
         for (const Item& item : items) scratch[count[ClassOf(item.key) >> (8 * byte) & 0xFF]++] = item;
         items.swap(scratch);
     }
+    // Within a class the entries mostly stand in id order already: records
+    // are appended with rising ids and their copies follow each other.
+    const auto before = [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.position < b.position; };
     for (std::size_t begin = 0, end = 1; begin < n; begin = end++) {
-        while (end < n && ClassOf(items[end].key) == ClassOf(items[begin].key)) ++end;
-        if (end - begin > 1) {
-            std::sort(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end),
-                      [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.position < b.position; });
-        }
+        bool sorted = true;
+        for (; end < n && ClassOf(items[end].key) == ClassOf(items[begin].key); ++end)
+            sorted = sorted && before(items[end - 1], items[end]);
+        if (!sorted) std::sort(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end), before);
     }
     std::vector<int> order(n);
     for (std::size_t p = 0; p < n; ++p) order[p] = items[p].position;
@@ -321,7 +323,7 @@ void* CTerminList::NewSlot() {
 }
 
 void CTerminList::Destroy(CTermin* entry) {
-    entry->~CTermin();
+    entry->CTermin::~CTermin();  // slots hold exactly CTermin objects
     try {
         freeSlots_.push_back(entry);
     } catch (const std::bad_alloc&) {
@@ -365,7 +367,7 @@ void CTerminList::RemoveAt(int index) {
 }
 
 void CTerminList::RemoveAll() {
-    for (const Entry& entry : entries_) entry.termin->~CTermin();
+    for (const Entry& entry : entries_) entry.termin->CTermin::~CTermin();
     entries_.clear();
     freeSlots_.clear();
     // The next fill usually needs about as many slots again: a modest number
