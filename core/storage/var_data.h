@@ -45,6 +45,17 @@ public:
     std::uint32_t GetBlockCount() const { return blockCount_; }
     bool IsStored() const { return stored_; }
 
+protected:
+    // For kinds whose copies carry the id of the record they stand for, and
+    // for entries that live in memory only; the place in the file stays.
+    void AssignRecordId(std::uint32_t id) { recordId_ = id; }
+    // For copies that stand for a record without being it: no place in the file.
+    void ForgetPlace() {
+        firstBlock_ = 0;
+        blockCount_ = 0;
+        stored_ = false;
+    }
+
 private:
     friend class CVarBase;
 

@@ -1,0 +1,92 @@
+// The occurrence cache on the two workloads of bench/workloads.h: filling
+// December 2026 beside enumerating every appointment of the file (what any
+// fill must do at least), and the year view's three years on the stress
+// workload with the memory it takes at its peak.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "bench/workloads.h"
+#include "core/calendar/termin_cache.h"
+
+// Bytes the program holds through operator new, and the most it held since
+// the last reset. The benchmarks run on one thread; plain counters keep the
+// bookkeeping out of the figures.
+namespace {
+long long heldBytes = 0;
+long long peakBytes = 0;
+
+void* Allocate(std::size_t size) {
+    void* block = std::malloc(size + sizeof(std::max_align_t));
+    if (block == nullptr) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    heldBytes += static_cast<long long>(size);
+    peakBytes = std::max(peakBytes, heldBytes);
+    return static_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+void Release(void* pointer) noexcept {
+    if (pointer == nullptr) return;
+    void* block = static_cast<char*>(pointer) - sizeof(std::max_align_t);
+    heldBytes -= static_cast<long long>(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* pointer) noexcept { Release(pointer); }
+void operator delete[](void* pointer) noexcept { Release(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
+
+namespace {
+
+using namespace orvalo;
+using orvalo::bench::Workload;
+
+Workload WorkloadOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? Workload::Realistic : Workload::Stress;
+}
+
+void BM_EnumerateAppointments(benchmark::State& state) {
+    bench::WorkloadFile(WorkloadOf(state));
+    int records = 0;
+    for (auto _ : state) {
+        records = 0;
+        CTermin termin;
+        while (termin.NextRecord()) ++records;
+        benchmark::DoNotOptimize(records);
+    }
+    state.SetLabel(bench::WorkloadName(WorkloadOf(state)));
+    state.counters["records"] = records;
+}
+BENCHMARK(BM_EnumerateAppointments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void FillBenchmark(benchmark::State& state, const CDate& from, const CDate& to) {
+    bench::WorkloadFile(WorkloadOf(state));
+    CTerminCache cache;
+    long long peak = 0;
+    for (auto _ : state) {
+        cache.Clear();
+        const long long before = heldBytes;
+        peakBytes = before;
+        cache.Fill(from, to, true);
+        peak = peakBytes - before;
+        benchmark::DoNotOptimize(cache.GetList().GetSize());
+    }
+    state.SetLabel(bench::WorkloadName(WorkloadOf(state)));
+    state.counters["entries"] = cache.GetList().GetSize();
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+}
+
+void BM_FillDecember2026(benchmark::State& state) { FillBenchmark(state, CDate(1, 12, 2026), CDate(31, 12, 2026)); }
+BENCHMARK(BM_FillDecember2026)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FillYears2025To2027(benchmark::State& state) { FillBenchmark(state, CDate(1, 1, 2025), CDate(31, 12, 2027)); }
+BENCHMARK(BM_FillYears2025To2027)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

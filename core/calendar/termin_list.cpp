@@ -1,0 +1,394 @@
+#include "core/calendar/termin_list.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <new>
+
+namespace orvalo {
+
+// ---------------------------------------------------------------------------
+// Sort
+//
+// The display order is defined by an exchange sort: for i = 0, 1, ... and
+// every j > i in turn, the entries at i and j swap when the one at j "goes
+// first". Between entries of different classes (start date, then the time
+// key) that is a strict order. Within a class the tie rule is not: j goes
+// first when its id is smaller, or when the one at i is a cancelled
+// occurrence and j is not. A cancelled entry with a smaller id and a live one
+// with a larger id each go before the other, and identical keys go before
+// neither; the places such entries end in depend on the whole procedure.
+//
+// Comparing every pair costs n^2 / 2 steps, far too many for a year of daily
+// series. What follows gives the same result in about n log n:
+//
+// 1. Entries without a start date are never compared, so they never move;
+//    the sort runs on the others in their places.
+// 2. Pass i leaves the first entry of the lowest class remaining at i, so
+//    the result is ordered by class. Only the order inside a class is open.
+// 3. If the tie rule is a strict order on a class (no cancelled id below a
+//    live id, no two equal (id, cancelled) pairs), the class ends up sorted
+//    by it: live entries by id, then cancelled ones by id.
+// 4. Otherwise the class is followed through the passes. Entries of higher
+//    classes never change its order; entries of lower classes act only
+//    through their positions. Looking at the class's members and the lower
+//    entries ("L") in position order, each pass that places an L entry
+//    either removes an L that comes before every member (no effect) or runs
+//    the tie rule over the members in front of the first L: the champion
+//    chain moves each chain member to the next chain member's place, the
+//    final champion lands after them where that L was, and the first member's
+//    place is lost to the class. That is the rotation below. Members behind
+//    the first L join once every L before them is gone. When no L remains,
+//    the passes are exchange passes on the members alone.
+//    Rotations repeat with a short period, so a long run of L entries is
+//    handled by finding that period (Brent's method).
+//
+// The tests check the result against the pairwise procedure on generated
+// lists full of ties, cycles and entries without dates.
+
+namespace {
+
+// Everything the order depends on, in one number that sorts like the rule:
+// day (bits 44-63), time key (33-43), cancelled (32), record id (0-31).
+using SortKey = std::uint64_t;
+
+// Kinds 1 to 3: 0; timed entries: minutes of the start time + 1 (0 without a time).
+int TimeKey(const CTermin& entry) {
+    if (entry.IsAllDayLike()) return 0;
+    return entry.startTime.IsEmpty() ? 0 : entry.startTime.GetMinutes() + 1;
+}
+
+// A number that orders dates as the calendar does: the month since year 0
+// times 32 plus the day, below 2^20 for every date up to 2100.
+SortKey DateOrdinal(const CDate& date) {
+    const int months = std::clamp(date.GetYear() * 12 + date.GetMonth() - 1, 0, (1 << 15) - 1);
+    return static_cast<SortKey>(months) << 5 | static_cast<SortKey>(date.GetDay() - 1);
+}
+
+// Entries without a start date take no part in the sort.
+constexpr SortKey kUndated = ~SortKey{0};
+
+SortKey KeyOf(const CTermin& entry) {
+    if (entry.startDate.IsEmpty()) return kUndated;
+    return DateOrdinal(entry.startDate) << 44 | static_cast<SortKey>(TimeKey(entry)) << 33 |
+           static_cast<SortKey>(entry.occurrenceCancelled) << 32 | entry.GetRecordId();
+}
+SortKey ClassOf(SortKey key) { return key >> 33; }
+bool IsCancelledKey(SortKey key) { return (key >> 32 & 1) != 0; }
+std::uint32_t IdOf(SortKey key) { return static_cast<std::uint32_t>(key); }
+
+// Sorts the positions by their keys, equal keys in position order. A radix
+// sort on the class (date and time key) bytes, leaving out bytes that are the
+// same everywhere, puts the classes in order; the few entries of a class are
+// then ordered by the whole key.
+std::vector<int> SortedPositions(const std::vector<SortKey>& keys) {
+    struct Item {
+        SortKey key;
+        int position;
+    };
+    constexpr int kClassBytes = 4;  // ClassOf fits in 31 bits
+    const std::size_t n = keys.size();
+    std::vector<Item> items(n);
+    std::vector<Item> scratch(n);
+    std::array<std::array<std::size_t, 256>, kClassBytes> counts{};
+    for (std::size_t p = 0; p < n; ++p) {
+        items[p] = Item{keys[p], static_cast<int>(p)};
+        const SortKey keyClass = ClassOf(keys[p]);
+        for (int byte = 0; byte < kClassBytes; ++byte) ++counts[static_cast<std::size_t>(byte)][keyClass >> (8 * byte) & 0xFF];
+    }
+    for (int byte = 0; byte < kClassBytes; ++byte) {
+        std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(byte)];
+        if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one value everywhere
+        std::size_t start = 0;
+        for (std::size_t& c : count) start += std::exchange(c, start);
+        for (const Item& item : items) scratch[count[ClassOf(item.key) >> (8 * byte) & 0xFF]++] = item;
+        items.swap(scratch);
+    }
+    // Within a class the entries mostly stand in id order already: records
+    // are appended with rising ids and their copies follow each other.
+    const auto before = [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.position < b.position; };
+    for (std::size_t begin = 0, end = 1; begin < n; begin = end++) {
+        bool sorted = true;
+        for (; end < n && ClassOf(items[end].key) == ClassOf(items[begin].key); ++end)
+            sorted = sorted && before(items[end - 1], items[end]);
+        if (!sorted) std::sort(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end), before);
+    }
+    std::vector<int> order(n);
+    for (std::size_t p = 0; p < n; ++p) order[p] = items[p].position;
+    return order;
+}
+
+// The tie rule inside a class: whether x goes before the entry c.
+bool GoesFirstInClass(SortKey x, SortKey c) { return IdOf(x) < IdOf(c) || (IsCancelledKey(c) && !IsCancelledKey(x)); }
+
+class ClassRun {
+public:
+    explicit ClassRun(const std::vector<SortKey>& keys) : keys_(keys) {}
+
+    bool GoesFirst(int x, int c) const {
+        return GoesFirstInClass(keys_[static_cast<std::size_t>(x)], keys_[static_cast<std::size_t>(c)]);
+    }
+
+    // One pass that ends in front of a lower entry (see 4. above).
+    void Rotate(std::vector<int>& run) const {
+        if (run.empty()) return;
+        chain_.assign(1, 0);
+        int champion = run[0];
+        for (std::size_t j = 1; j < run.size(); ++j) {
+            if (GoesFirst(run[j], champion)) {
+                chain_.push_back(static_cast<int>(j));
+                champion = run[j];
+            }
+        }
+        for (std::size_t t = chain_.size() - 1; t > 0; --t)
+            run[static_cast<std::size_t>(chain_[t])] = run[static_cast<std::size_t>(chain_[t - 1])];
+        run.erase(run.begin());
+        run.push_back(champion);
+    }
+
+    // `count` rotations.
+    void RotateTimes(std::vector<int>& run, long long count) const {
+        if (count <= 0 || run.size() < 2) return;  // a single member rotates onto itself
+        if (count <= 2 * static_cast<long long>(run.size()) + 16) {
+            for (long long k = 0; k < count; ++k) Rotate(run);
+            return;
+        }
+        // Brent's method: first the period of the rotations from this run...
+        std::vector<int> tortoise = run;
+        std::vector<int> hare = run;
+        Rotate(hare);
+        long long power = 1;
+        long long period = 1;
+        for (long long steps = 1; tortoise != hare; ++steps) {
+            if (steps == count) {  // no repetition within `count` rotations: hare is the answer
+                run = std::move(hare);
+                return;
+            }
+            if (power == period) {
+                tortoise = hare;
+                power *= 2;
+                period = 0;
+            }
+            Rotate(hare);
+            ++period;
+        }
+        // ...then the number of rotations before the cycle begins.
+        tortoise = run;
+        hare = run;
+        for (long long k = 0; k < period; ++k) Rotate(hare);
+        long long tail = 0;
+        while (tortoise != hare && tail < count) {
+            Rotate(tortoise);
+            Rotate(hare);
+            ++tail;
+        }
+        // tortoise stands `tail` rotations on, at the cycle's start (or at `count`).
+        const long long rest = tail == count ? 0 : (count - tail) % period;
+        for (long long k = 0; k < rest; ++k) Rotate(tortoise);
+        run = std::move(tortoise);
+    }
+
+    // The exchange passes on the members alone.
+    void ExchangeSort(std::vector<int>& run) const {
+        for (std::size_t i = 0; i + 1 < run.size(); ++i)
+            for (std::size_t j = i + 1; j < run.size(); ++j)
+                if (GoesFirst(run[j], run[i])) std::swap(run[i], run[j]);
+    }
+
+private:
+    const std::vector<SortKey>& keys_;
+    mutable std::vector<int> chain_;
+};
+
+// Counts of positions, for "how many lower entries lie between two members".
+class PositionCounter {
+public:
+    explicit PositionCounter(std::size_t size) : tree_(size + 1, 0) {}
+    void Add(int position) {
+        for (std::size_t i = static_cast<std::size_t>(position) + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
+    }
+    // Positions added below `position`.
+    long long Below(int position) const {
+        long long sum = 0;
+        for (std::size_t i = static_cast<std::size_t>(position); i > 0; i -= i & (~i + 1)) sum += tree_[i];
+        return sum;
+    }
+
+private:
+    std::vector<int> tree_;
+};
+
+}  // namespace
+
+void CTerminList::Sort() {
+    std::vector<int> slots;  // list indexes of the entries that take part
+    slots.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].sortKey != kUndated) slots.push_back(static_cast<int>(i));
+    const std::size_t n = slots.size();
+    if (n < 2) return;
+
+    std::vector<SortKey> keys(n);
+    for (std::size_t p = 0; p < n; ++p) keys[p] = entries_[static_cast<std::size_t>(slots[p])].sortKey;
+    // By class, then by the tie rule where it is a strict order.
+    std::vector<int> order = SortedPositions(keys);
+    const auto keyAt = [&](std::size_t k) { return keys[static_cast<std::size_t>(order[k])]; };
+
+    // Classes in which the tie rule is no strict order.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Span> tangled;
+    for (std::size_t begin = 0; begin < n;) {
+        std::size_t end = begin + 1;
+        bool strict = true;
+        for (; end < n && ClassOf(keyAt(end)) == ClassOf(keyAt(begin)); ++end) {
+            // Live entries come first by id, then cancelled ones by id: a repeated
+            // key, or a cancelled id below the live id before it, breaks the order.
+            const SortKey before = keyAt(end - 1);
+            const SortKey key = keyAt(end);
+            if (key == before || (IsCancelledKey(key) && !IsCancelledKey(before) && IdOf(key) < IdOf(before)))
+                strict = false;
+        }
+        if (!strict) tangled.push_back(Span{begin, end});
+        begin = end;
+    }
+
+    if (!tangled.empty()) {
+        // Follow each tangled class through the passes (4. above). The counter
+        // holds the positions of every class below the one looked at.
+        PositionCounter lower(n);
+        const ClassRun rules(keys);
+        std::size_t added = 0;
+        std::vector<int> members;
+        std::vector<int> run;
+        for (const Span& span : tangled) {
+            for (; added < span.begin; ++added) lower.Add(order[added]);
+            members.assign(order.begin() + static_cast<long>(span.begin), order.begin() + static_cast<long>(span.end));
+            std::sort(members.begin(), members.end());  // by position
+            run.clear();
+            long long lowerSeen = lower.Below(members[0]);
+            for (int member : members) {
+                const long long lowerBefore = lower.Below(member);
+                rules.RotateTimes(run, lowerBefore - lowerSeen);
+                lowerSeen = lowerBefore;
+                run.push_back(member);
+            }
+            rules.RotateTimes(run, static_cast<long long>(added) - lowerSeen);
+            rules.ExchangeSort(run);
+            std::copy(run.begin(), run.end(), order.begin() + static_cast<long>(span.begin));
+        }
+    }
+
+    std::vector<Entry> taking(n);
+    for (std::size_t p = 0; p < n; ++p) taking[p] = entries_[static_cast<std::size_t>(slots[p])];
+    for (std::size_t p = 0; p < n; ++p)
+        entries_[static_cast<std::size_t>(slots[p])] = taking[static_cast<std::size_t>(order[p])];
+}
+
+// ---------------------------------------------------------------------------
+
+CTerminList::~CTerminList() { RemoveAll(); }
+
+CTerminList& CTerminList::operator=(CTerminList&& other) noexcept {
+    if (this != &other) {
+        RemoveAll();
+        entries_ = std::move(other.entries_);
+        chunks_ = std::move(other.chunks_);
+        chunksInUse_ = other.chunksInUse_;
+        usedInLastChunk_ = other.usedInLastChunk_;
+        freeSlots_ = std::move(other.freeSlots_);
+        other.entries_.clear();
+        other.chunks_.clear();
+        other.freeSlots_.clear();
+        other.chunksInUse_ = 0;
+        other.usedInLastChunk_ = kChunkSlots;
+    }
+    return *this;
+}
+
+void* CTerminList::NewSlot() {
+    if (!freeSlots_.empty()) {
+        void* slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    if (usedInLastChunk_ == kChunkSlots) {
+        if (chunksInUse_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(kChunkSlots));
+        ++chunksInUse_;
+        usedInLastChunk_ = 0;
+    }
+    return chunks_[chunksInUse_ - 1][usedInLastChunk_++].bytes;
+}
+
+void CTerminList::Destroy(CTermin* entry) {
+    entry->CTermin::~CTermin();  // slots hold exactly CTermin objects
+    try {
+        freeSlots_.push_back(entry);
+    } catch (const std::bad_alloc&) {
+        // The slot stays unused until the list is emptied; nothing is lost.
+    }
+}
+
+int CTerminList::Append(const CTermin& entry, const CDate* start, const CDate* end, bool isCancelled) {
+    CTermin* copy = nullptr;
+    try {
+        copy = new (NewSlot()) CTermin(CTermin::EntryCopyOf(entry));
+        if (start != nullptr) {
+            copy->startDate = *start;
+            copy->endDate = *end;
+            copy->recurrence = kRecurrenceNone;
+            copy->occurrenceCancelled = isCancelled;
+        }
+        entries_.push_back(Entry{copy, KeyOf(*copy)});
+    } catch (const std::bad_alloc&) {
+        if (copy != nullptr) Destroy(copy);
+        return -1;
+    }
+    return GetSize() - 1;
+}
+
+int CTerminList::AddCopy(const CTermin& entry) { return Append(entry, nullptr, nullptr, false); }
+
+int CTerminList::AddOccurrence(const CTermin& record, const CDate& start, const CDate& end, bool isCancelled) {
+    return Append(record, &start, &end, isCancelled);
+}
+
+const CTermin& CTerminList::GetAt(int index) const {
+    if (index < 0 || index >= GetSize()) return empty_;
+    return *entries_[static_cast<std::size_t>(index)].termin;
+}
+
+void CTerminList::RemoveAt(int index) {
+    if (index < 0 || index >= GetSize()) return;
+    Destroy(entries_[static_cast<std::size_t>(index)].termin);
+    entries_.erase(entries_.begin() + index);
+}
+
+void CTerminList::RemoveAll() {
+    for (const Entry& entry : entries_) entry.termin->CTermin::~CTermin();
+    entries_.clear();
+    freeSlots_.clear();
+    // The next fill usually needs about as many slots again: a modest number
+    // of chunks stays for it instead of going back to the allocator.
+    if (chunks_.size() > kKeptChunks) chunks_.resize(kKeptChunks);
+    chunksInUse_ = 0;
+    usedInLastChunk_ = kChunkSlots;
+}
+
+void CTerminList::Swap(int i, int j) {
+    if (i < 0 || j < 0 || i >= GetSize() || j >= GetSize()) return;
+    std::swap(entries_[static_cast<std::size_t>(i)], entries_[static_cast<std::size_t>(j)]);
+}
+
+int CTerminList::RemoveRecord(std::uint32_t recordId) {
+    const auto removed = std::erase_if(entries_, [&](const Entry& entry) {
+        if (entry.termin->GetRecordId() != recordId) return false;
+        Destroy(entry.termin);
+        return true;
+    });
+    return static_cast<int>(removed);
+}
+
+}  // namespace orvalo
