@@ -1,11 +1,13 @@
 #include "cli/builtin_commands.h"
 
+#include "cli/agenda_command.h"
 #include "cli/holidays_command.h"
 
 namespace orvalo::cli {
 
 void RegisterBuiltinCommands() {
     // Each command file adds its own Register...Command() call here.
+    RegisterAgendaCommand();
     RegisterHolidaysCommand();
 }
 

@@ -45,6 +45,11 @@ public:
     std::uint32_t GetBlockCount() const { return blockCount_; }
     bool IsStored() const { return stored_; }
 
+protected:
+    // For kinds whose copies carry the id of the record they stand for, and
+    // for entries that live in memory only; the place in the file stays.
+    void AssignRecordId(std::uint32_t id) { recordId_ = id; }
+
 private:
     friend class CVarBase;
 

@@ -2,20 +2,33 @@
 
 namespace orvalo {
 
+const std::vector<std::uint32_t>& CDateArray::Packed() const {
+    static const std::vector<std::uint32_t> none;
+    return packed_ ? *packed_ : none;
+}
+
+std::vector<std::uint32_t>& CDateArray::Own() {
+    if (!packed_) packed_ = std::make_shared<std::vector<std::uint32_t>>();
+    else if (packed_.use_count() > 1) packed_ = std::make_shared<std::vector<std::uint32_t>>(*packed_);
+    return *packed_;
+}
+
 int CDateArray::Add(const CDate& date) {
     if (date.IsEmpty()) return -1;
-    packed_.push_back(date.PackDate());
+    Own().push_back(date.PackDate());
     return GetSize() - 1;
 }
 
 CDate CDateArray::GetAt(int index) const {
     CDate date;
-    if (index >= 0 && index < GetSize()) date.UnpackDate(packed_[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < GetSize()) date.UnpackDate(Packed()[static_cast<std::size_t>(index)]);
     return date;
 }
 
 void CDateArray::RemoveAt(int index) {
-    if (index >= 0 && index < GetSize()) packed_.erase(packed_.begin() + index);
+    if (index < 0 || index >= GetSize()) return;
+    std::vector<std::uint32_t>& own = Own();
+    own.erase(own.begin() + index);
 }
 
 int CDateArray::Find(const CDate& date) const {
@@ -26,12 +39,12 @@ int CDateArray::Find(const CDate& date) const {
 }
 
 std::uint32_t CDateArray::GetPackedAt(int index) const {
-    return index >= 0 && index < GetSize() ? packed_[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < GetSize() ? Packed()[static_cast<std::size_t>(index)] : 0;
 }
 
 bool CDateArray::AddPacked(std::uint32_t value) {
     if (value == 0) return false;
-    packed_.push_back(value);
+    Own().push_back(value);
     return true;
 }
 

@@ -56,5 +56,25 @@ TEST(CDateArray, PackedValues) {
     EXPECT_EQ(copy, array);
 }
 
+TEST(CDateArray, CopiesShareTheirDatesUntilOneChanges) {
+    CDateArray original;
+    original.Add(CDate(18, 1, 2010));
+    CDateArray copy = original;
+    EXPECT_TRUE(copy.SharesWith(original));
+    EXPECT_EQ(&copy.Packed(), &original.Packed());
+
+    copy.Add(CDate(25, 1, 2010));
+    EXPECT_FALSE(copy.SharesWith(original));
+    EXPECT_EQ(original.GetSize(), 1);
+    EXPECT_EQ(copy.GetSize(), 2);
+
+    CDateArray another = original;
+    another.RemoveAt(0);
+    EXPECT_EQ(another.GetSize(), 0);
+    EXPECT_EQ(original.GetAt(0), CDate(18, 1, 2010));
+    EXPECT_FALSE(another == original);
+    EXPECT_TRUE(another == CDateArray());
+}
+
 }  // namespace
 }  // namespace orvalo

@@ -1,0 +1,95 @@
+#include "core/calendar/termin_cache.h"
+
+#include "core/app/global_daten.h"
+#include "core/calendar/birthdays.h"
+#include "core/calendar/series.h"
+#include "core/contacts/contact_source.h"
+
+namespace orvalo {
+
+CTerminCache& CTerminCache::Get() {
+    static CTerminCache cache;
+    return cache;
+}
+
+bool CTerminCache::Fill(const CDate& from, const CDate& to, bool force) {
+    if (!force && !rebuild_ && !from_.IsEmpty() && from >= from_ && to <= to_) return true;
+    Clear();
+    rebuild_ = false;
+    CTermin record;
+    while (record.NextRecord()) {
+        // OccursIn and the walk of AddOccurrences in one: a series is
+        // positioned once, on its first occurrence that reaches the range.
+        if (!record.IsAnniversary() && record.IsRecurring()) AddOccurrences(record, from, to);
+        else if (record.OccursIn(from, to)) entries_.AddCopy(record);
+    }
+    AddExternalBirthdays(&from, &to);
+    from_ = from;
+    to_ = to;
+    entries_.Sort();
+    return true;
+}
+
+void CTerminCache::FillBirthdays(bool force) {
+    if (!force && !rebuild_) return;
+    Clear();
+    CTermin record;
+    while (record.NextRecord())
+        if (record.kind == kTerminAnniversary) entries_.AddCopy(record);
+    AddExternalBirthdays(nullptr, nullptr);
+    // A range no view asks for together with the rebuild flag: the next Fill reads the file again.
+    from_ = CDate(1, 1, 2008);
+    to_ = CDate(31, 12, 2008);
+    rebuild_ = true;
+}
+
+void CTerminCache::AddExternalBirthdays(const CDate* from, const CDate* to) {
+    const CGlobalDaten settings;
+    const int source = settings.GetKontaktTyp();
+    if (settings.GetGeburtstagAnzeigen() == 0 || source < 0) return;
+    const int group = settings.GetGebGruppe();
+    ContactSource& contacts = GetContactSource();
+    ExternalContact contact;
+    CTermin entry;
+    for (int position = -1; contacts.NextContact(source, position, contact);) {
+        if (contact.birthday.IsEmpty()) continue;
+        if (from != nullptr && !AnniversaryTakesPlace(contact.birthday, *from, *to)) continue;
+        entry.FromContact(contact, group);
+        entries_.AddCopy(entry);
+    }
+}
+
+void CTerminCache::AddOccurrences(const CTermin& record, const CDate& from, const CDate& to) {
+    if (from.IsEmpty() || !record.IsRecurring() || record.IsAnniversary()) {
+        entries_.AddCopy(record);
+        return;
+    }
+    if (to.IsEmpty() || to < from) return;
+    CSeries series(record);
+    if (!series.Seek(from)) return;
+    // Every occurrence from here on ends on or after from; they take place in
+    // the range until one starts after it.
+    while (!(series.Start() > to)) {
+        entries_.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
+        if (!series.Advance()) break;
+    }
+}
+
+bool CTerminCache::Update(const CTermin& record, const CDate& from, const CDate& to) {
+    RemoveRecord(record.GetRecordId());
+    const int before = entries_.GetSize();
+    AddOccurrences(record, from, to);
+    const bool added = entries_.GetSize() > before;
+    entries_.Sort();
+    return added;
+}
+
+bool CTerminCache::RemoveRecord(std::uint32_t recordId) { return entries_.RemoveRecord(recordId) > 0; }
+
+void CTerminCache::Clear() {
+    entries_.RemoveAll();
+    from_.Clear();
+    to_.Clear();
+}
+
+}  // namespace orvalo
