@@ -18,9 +18,7 @@ void ReminderScheduler::Reset() {
     showing_ = false;
     scanned_ = false;
     lastScanTick_ = 0;
-    shownId_ = 0;
-    shownDate_.Clear();
-    shownTime_.Clear();
+    shown_.clear();
 }
 
 void ReminderScheduler::CheckReminders() {
@@ -35,7 +33,7 @@ void ReminderScheduler::CheckReminders() {
 void ReminderScheduler::NoteReminder(const CTermin& record) {
     if (showing_ || record.IsExternal()) return;
     const std::uint32_t id = record.GetRecordId();
-    if (id == shownId_) shownId_ = 0;  // edited since: whatever it asks for now counts
+    shown_.erase(id);  // edited since: whatever it asks for now counts
     // A new record gets its id only when the caller inserts it, after this
     // call; the record waited for may have moved later. Either way the file
     // tells the truth once the caller has saved, at the next check.
@@ -67,11 +65,8 @@ void ReminderScheduler::ShowDueReminder() {
         // The record may have changed since the scan: only what is still due is shown.
         CDate date;
         CTimeOfDay time;
-        if (ReminderCandidate(record, date, time) && MomentHasCome(date, time) &&
-            !(id == shownId_ && date == shownDate_ && time == shownTime_)) {
-            shownId_ = id;
-            shownDate_ = date;
-            shownTime_ = time;
+        if (ReminderCandidate(record, date, time) && MomentHasCome(date, time) && !ShownAlready(id, date, time)) {
+            shown_[id] = Shown{date, time};
             if (presenter_->ShowReminder(record, CDate::Today())) record.Save();
         }
     }
@@ -81,6 +76,11 @@ void ReminderScheduler::ShowDueReminder() {
     nextTime_.Clear();
     nextId_ = 0;
     showing_ = false;
+}
+
+bool ReminderScheduler::ShownAlready(std::uint32_t id, const CDate& date, const CTimeOfDay& time) const {
+    const auto found = shown_.find(id);
+    return found != shown_.end() && found->second.date == date && found->second.time == time;
 }
 
 void ReminderScheduler::FullScan() {
@@ -100,7 +100,7 @@ void ReminderScheduler::Compete(const CTermin& record) {
     CDate date;
     CTimeOfDay time;
     if (!ReminderCandidate(record, date, time)) return;
-    if (id == shownId_ && date == shownDate_ && time == shownTime_) return;
+    if (ShownAlready(id, date, time)) return;
     if (nextDate_.IsEmpty() || MomentBefore(date, time, nextDate_, nextTime_)) {
         nextDate_ = date;
         nextTime_ = time;

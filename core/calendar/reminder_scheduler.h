@@ -10,6 +10,7 @@
 // it before it looks for the next one.
 
 #include <cstdint>
+#include <map>
 
 #include "core/calendar/termin.h"
 #include "core/util/date.h"
@@ -69,11 +70,15 @@ private:
     bool showing_ = false;
     bool scanned_ = false;
     std::uint64_t lastScanTick_ = 0;
-    // The reminder shown last: should its record fail to save, it is not
-    // shown over and over again.
-    std::uint32_t shownId_ = 0;
-    CDate shownDate_;
-    CTimeOfDay shownTime_;
+    // Was this moment of the record shown already in this run? Should the
+    // record fail to save, its reminder is then not shown over and over again.
+    bool ShownAlready(std::uint32_t id, const CDate& date, const CTimeOfDay& time) const;
+
+    struct Shown {
+        CDate date;
+        CTimeOfDay time;
+    };
+    std::map<std::uint32_t, Shown> shown_;  // by record id: the moment shown last
     ReminderPresenter* presenter_ = nullptr;
 };
 
