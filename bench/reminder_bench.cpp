@@ -29,7 +29,8 @@ CTermin WorkloadRecord(int i) {
     CTermin record;
     const CDate day = CDate(1, 7, 2000).PlusDays((i * 7919) % 3650);
     record.kind = i % 40 == 0 ? kTerminAnniversary : i % 9 == 0 ? kTerminAllDay : kTerminTimed;
-    record.startDate = record.endDate = record.kind == kTerminAnniversary ? CDate(1 + i % 28, 1 + i % 12, 1950 + i % 50) : day;
+    const CDate born(1 + i % 28, 1 + i % 12, 1950 + i % 50);
+    record.startDate = record.endDate = record.kind == kTerminAnniversary ? born : day;
     if (record.kind == kTerminAllDay && i % 5 == 0) record.endDate = day.PlusDays(2);
     record.startTime = CTimeOfDay(7 + i % 12, 15 * (i % 4));
     record.endTime = CTimeOfDay(8 + i % 12, 15 * (i % 4));

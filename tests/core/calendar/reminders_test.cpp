@@ -246,8 +246,8 @@ std::vector<AcknowledgeRow> AcknowledgeRows() {
          "2011-06-15 --:--", 11},
         {"RepeatPendingIsDoneWith", RepeatPending(Shown(weekly, 2, CDate(23, 6, 2010), CTimeOfDay(8, 55))),
          "2010-06-23 08:55", 2},
-        {"RepeatOnAOneOffKeepsTheChoice", RepeatPending(Shown(Timed(CDate(20, 6, 2010), 9, 0), 0, CDate(), CTimeOfDay())),
-         "-", 0},
+        {"RepeatOnAOneOffKeepsTheChoice",
+         RepeatPending(Shown(Timed(CDate(20, 6, 2010), 9, 0), 0, CDate(), CTimeOfDay())), "-", 0},
     };
 }
 
@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, AcknowledgeTest, ::testing::ValuesIn(Acknowledge
 
 TEST(AdvanceReminder, EmptyDateOrNoChoice) {
     ScopedFixedClock clock(2010, 6, 16);
-    CTermin none = Shown(Timed(CDate(6, 1, 2010), 9, 0, "x", kRecurrenceWeekly), 0, CDate(16, 6, 2010), CTimeOfDay(8, 55));
+    CTermin none =
+        Shown(Timed(CDate(6, 1, 2010), 9, 0, "x", kRecurrenceWeekly), 0, CDate(16, 6, 2010), CTimeOfDay(8, 55));
     AdvanceReminder(none);
     EXPECT_EQ(Reminder(none), "-");
     CTermin empty = Shown(none, 2, CDate(), CTimeOfDay());
