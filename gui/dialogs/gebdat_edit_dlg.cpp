@@ -30,6 +30,7 @@ CGebdatEditDlg::CGebdatEditDlg(QWidget* parent) : CNewDialog(163, parent) {}
 void CGebdatEditDlg::OnInitDialog() {
     groupBox_ = new CColorBox(this);
     ReplaceControl(kGroup, groupBox_);
+    connect(groupBox_, &QComboBox::activated, this, [this] { OnNotify(kGroup, ControlEvent::SelChange); });
     for (int i = 0; i < 2; ++i) AddItem(kOccasion, LoadText(kFirstOccasionText + i), i);
     FillGroups(values_.group);
     for (int i = 0; i < kReminderChoices; ++i) AddItem(kReminderChoice, LoadText(kFirstReminderText + i), i);

@@ -44,6 +44,7 @@ CTerminEditDlg::CTerminEditDlg(QWidget* parent) : CNewDialog(136, parent) {}
 void CTerminEditDlg::OnInitDialog() {
     groupBox_ = new CColorBox(this);
     ReplaceControl(kGroup, groupBox_);
+    connect(groupBox_, &QComboBox::activated, this, [this] { OnNotify(kGroup, ControlEvent::SelChange); });
     FillLists();
     if (auto* contact = ControlAs<CTextWnd>(kContact)) {
         contact->SetColors(kContactBackground, Rgb(0, 0, 0));
