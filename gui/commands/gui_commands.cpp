@@ -2,12 +2,14 @@
 
 #include "cli/command_registry.h"
 #include "gui/commands/snapshot_command.h"
+#include "gui/dialogs/calendar_dialogs.h"
 #include "gui/toolkit/dialog_factory.h"
 
 namespace orvalo {
 
 void RegisterGuiCommands() {
     RegisterToolkitDialogs();
+    RegisterCalendarDialogs();
     cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N] | snapshot page N --out FILE.png [--date YYYY-MM-DD] [--size WxH] [--lang N]", 39700,
                                       [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
 }

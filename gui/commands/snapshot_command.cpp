@@ -13,6 +13,7 @@
 #include "core/util/string_table.h"
 #include "gui/commands/page_snapshot.h"
 #include "gui/platform/painter_surface.h"
+#include "gui/dialogs/calendar_dialogs.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/theme.h"
@@ -152,6 +153,7 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     SetStyleLevel(2);
     ApplyStartupTheme();
     RegisterToolkitDialogs();
+    RegisterCalendarDialogs();
     // Nothing a dialog does while it opens may wait for a person.
     SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
     SetModalRunner([](CNewDialog&) { return kIdCancel; });

@@ -1,0 +1,93 @@
+#include "gui/dialogs/gruppe_edit_dlg.h"
+
+#include <QColorDialog>
+#include <QPainter>
+
+#include "core/calendar/gruppen_liste.h"
+#include "core/output/print_types.h"
+#include "core/util/string_table.h"
+#include "gui/platform/painter_surface.h"
+#include "gui/toolkit/message_box.h"
+#include "gui/toolkit/widget_helpers.h"
+
+namespace orvalo {
+namespace {
+
+constexpr int kColourWordText = 1024;
+constexpr int kNameMissingText = 39951;
+
+ColorChooser& InstalledChooser() {
+    static ColorChooser chooser;
+    return chooser;
+}
+
+std::optional<std::uint32_t> SystemColorChooser(std::uint32_t current, QWidget* parent) {
+    const Rgb preset = Rgb::FromColorRef(current);
+    const QColor chosen = QColorDialog::getColor(ToQColor(preset), parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return std::nullopt;
+    return Rgb(chosen.red(), chosen.green(), chosen.blue()).ToColorRef();
+}
+
+}  // namespace
+
+void SetColorChooser(ColorChooser chooser) { InstalledChooser() = std::move(chooser); }
+
+CColorPreview::CColorPreview(QWidget* parent) : QWidget(parent) {}
+
+void CColorPreview::SetColor(std::uint32_t colour) {
+    colour_ = colour;
+    update();
+}
+
+void CColorPreview::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    PainterSurface surface(painter);
+    const PxRect box{0, 0, width(), height()};
+    surface.FillRect(box, Rgb::FromColorRef(colour_));
+    surface.FrameRect(box, Pen{Rgb(0, 0, 0)});
+    surface.DrawText(LoadText(kColourWordText), box, FontSpec{}, Rgb::FromColorRef(ContrastTextColor(colour_)),
+                     kTextSingleLine | kTextVCenter | kTextCenter | kTextNoPrefix);
+    (void)event;
+}
+
+CGruppeEditDlg::CGruppeEditDlg(std::string name, std::uint32_t colour, QWidget* parent)
+    : CNewDialog(142, parent), name_(std::move(name)), colour_(colour) {}
+
+void CGruppeEditDlg::OnInitDialog() {
+    preview_ = new CColorPreview(this);
+    ReplaceControl(kPreview, preview_);
+    preview_->SetColor(colour_);
+    SetText(kNameEdit, name_);
+}
+
+void CGruppeEditDlg::OnCommand(int id) {
+    if (id != kChooseButton) return;
+    const ColorChooser& chooser = InstalledChooser();
+    const std::optional<std::uint32_t> chosen = chooser ? chooser(colour_, this) : SystemColorChooser(colour_, this);
+    if (!chosen) return;
+    colour_ = *chosen;
+    preview_->SetColor(colour_);
+}
+
+// A group without a name is a free slot: confirming one would lose the group.
+void CGruppeEditDlg::OnOK() {
+    const std::string name = GetText(kNameEdit);
+    if (name.find_first_not_of(" \t") == std::string::npos) {
+        ShowMessageId(kNameMissingText, kMbOk, this);
+        FocusControl(kNameEdit);
+        return;
+    }
+    name_ = name;
+    EndDialog(kIdOk);
+}
+
+bool EditGroup(CGruppenListe& groups, int index, QWidget* owner) {
+    if (index < 0 || index >= CGruppenListe::kSlotCount) return false;
+    CGruppeEditDlg dialog(groups.GetName(index), groups.GetColor(index), owner);
+    if (dialog.DoModal() != kIdOk) return false;
+    groups.SetColor(index, dialog.Colour());
+    groups.SetName(index, dialog.Name());
+    return true;
+}
+
+}  // namespace orvalo

@@ -1,0 +1,85 @@
+#include "gui/dialogs/nochmal_dlg.h"
+
+#include <algorithm>
+
+#include "core/app/global_daten.h"
+#include "core/util/date_edit_text.h"
+#include "core/util/string_table.h"
+#include "gui/dialogs/reminder_hooks.h"
+#include "gui/toolkit/date_picker.h"
+#include "gui/toolkit/message_box.h"
+
+namespace orvalo {
+namespace {
+
+constexpr int kFirstRepeatText = 2180;
+constexpr int kRepeatChoices = 17;
+constexpr int kDateAndTimeMissingText = 1089;
+
+}  // namespace
+
+CNochmalDlg::CNochmalDlg(int choice, QWidget* parent)
+    : CNewDialog(185, parent), choice_(choice >= 0 && choice < kRepeatChoices ? choice : 0) {}
+
+void CNochmalDlg::OnInitDialog() {
+    for (int i = 0; i < kRepeatChoices; ++i) AddItem(kChoice, LoadText(kFirstRepeatText + i), i);
+    ShowValues();
+}
+
+void CNochmalDlg::ReadControls() {
+    choice_ = std::max(0, GetCurSel(kChoice));
+    date_ = GetDate(kDate);
+    time_ = TimeFromEditText(GetText(kTime));
+}
+
+void CNochmalDlg::ShowValues() {
+    SetCurSel(kChoice, choice_);
+    SetDate(kDate, date_);
+    SetText(kTime, TimeToEditText(time_));
+    for (int id : {kDateLabel, kDate, kDateCal, kTime}) ShowControl(id, choice_ == kOnDate);
+}
+
+void CNochmalDlg::OnCommand(int id) {
+    if (id != kDateCal) return;
+    ReadControls();
+    if (PickDate(date_, this)) ShowValues();
+}
+
+void CNochmalDlg::OnNotify(int id, ControlEvent event) {
+    if (id != kChoice || event != ControlEvent::SelChange) return;
+    ReadControls();
+    ShowValues();
+}
+
+void CNochmalDlg::OnOK() {
+    ReadControls();
+    if (choice_ == kOnDate && (date_.IsEmpty() || time_.IsEmpty())) {
+        ShowMessageId(kDateAndTimeMissingText, kMbOk, this);
+        FocusControl(date_.IsEmpty() ? kDate : kTime);
+        return;
+    }
+    EndDialog(kIdOk);
+}
+
+bool RemindAgain(CTermin& record, QWidget* owner) {
+    CNochmalDlg dialog(CGlobalDaten().GetNochmal(), owner);
+    if (dialog.DoModal() != kIdOk) return false;
+    CGlobalDaten().SetNochmal(dialog.Choice());
+    Acknowledge(record);
+    // A reminder that is due already would fire again beside the repeat.
+    if ((record.IsRecurring() || record.IsAnniversary()) && record.reminderChoice >= 1 &&
+        !record.reminderDate.IsEmpty() && record.reminderDate <= CDate::Today())
+        AdvanceReminder(record);
+    record.repeatChoice = dialog.Choice();
+    if (dialog.Choice() == CNochmalDlg::kOnDate) {
+        record.repeatDate = dialog.Date();
+        record.repeatTime = dialog.Time();
+    } else if (dialog.Choice() > 0) {
+        record.repeatDate = CDate::Today();
+        record.repeatTime = CTimeOfDay::Now();
+        ApplyRepeatDelay(record.repeatDate, record.repeatTime, dialog.Choice());
+    }
+    return true;
+}
+
+}  // namespace orvalo

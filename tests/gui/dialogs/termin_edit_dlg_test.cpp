@@ -1,0 +1,252 @@
+// The appointment editor: its rows, its handlers, its refusals and what
+// EditTermin does with the record.
+
+#include "gui/dialogs/termin_edit_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/global_daten.h"
+#include "core/util/string_table.h"
+#include "gui/dialogs/color_box.h"
+#include "gui/dialogs/gruppe_edit_dlg.h"
+#include "gui/dialogs/termin_dialogs.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace orvalo {
+namespace {
+
+using Dlg = CTerminEditDlg;
+using testutil::ChooseItem;
+using testutil::ClickControl;
+using testutil::IsShown;
+using testutil::LeaveControl;
+
+class TerminEditDlgTest : public testutil::DialogTest {
+protected:
+    // A new appointment on the 14:30 slot, as the day page makes it.
+    void OpenSlot(int hour, int minute) {
+        TerminEditValues& v = dialog.Values();
+        v.startDate = v.endDate = CDate(15, 3, 2011);
+        v.startTime = CTimeOfDay(hour, minute);
+        v.endTime = CTimeOfDay(hour, minute);
+        v.endTime.AddMinutes(30);
+        dialog.Initialize();
+        dialog.show();
+    }
+
+    Dlg dialog;
+};
+
+TEST_F(TerminEditDlgTest, SlotShowsBothTimesAndTickingAllDayShowsTheEndDate) {
+    OpenSlot(14, 30);
+    EXPECT_EQ(dialog.GetText(Dlg::kStartTime), "14:30 Uhr");
+    EXPECT_EQ(dialog.GetText(Dlg::kEndTime), "15:00 Uhr");
+    for (int id : {Dlg::kEndDate, Dlg::kEndCal, Dlg::kEndLabel, Dlg::kLimitDate, Dlg::kReminderDate, Dlg::kReminderTime})
+        EXPECT_FALSE(IsShown(dialog, id)) << id;
+    EXPECT_TRUE(IsShown(dialog, Dlg::kStartTime));
+
+    ClickControl(dialog, Dlg::kAllDay);
+    EXPECT_FALSE(IsShown(dialog, Dlg::kStartTime));
+    EXPECT_FALSE(IsShown(dialog, Dlg::kEndTime));
+    EXPECT_TRUE(IsShown(dialog, Dlg::kEndDate));
+    EXPECT_EQ(dialog.GetDate(Dlg::kEndDate), CDate(15, 3, 2011));
+}
+
+TEST_F(TerminEditDlgTest, UntickingAllDayWithoutTimesTakesTheNextFullHour) {
+    dialog.Values().allDay = true;
+    dialog.Values().startDate = CDate(15, 3, 2011);
+    dialog.Initialize();
+    ClickControl(dialog, Dlg::kAllDay);  // the clock stands at 10:20
+    EXPECT_EQ(dialog.GetText(Dlg::kStartTime), "11:00 Uhr");
+    EXPECT_EQ(dialog.GetText(Dlg::kEndTime), "11:30 Uhr");
+}
+
+TEST_F(TerminEditDlgTest, LeavingTheStartTimeMovesAnEarlierEndTime) {
+    OpenSlot(14, 30);
+    dialog.SetText(Dlg::kStartTime, "1600");
+    LeaveControl(dialog, Dlg::kStartTime);
+    EXPECT_EQ(dialog.GetText(Dlg::kStartTime), "16:00 Uhr");
+    EXPECT_EQ(dialog.GetText(Dlg::kEndTime), "16:30 Uhr");
+}
+
+struct RefusalRow {
+    const char* name;
+    int clearedField;
+    int message;
+    int focused;
+};
+
+const RefusalRow kRefusals[] = {
+    {"EmptyEndTime", Dlg::kEndTime, 1037, Dlg::kEndTime},
+    {"EmptyStartTime", Dlg::kStartTime, 1037, Dlg::kStartTime},
+    {"EmptyStartDate", Dlg::kStartDate, 39950, Dlg::kStartDate},
+    {"UnreadableStartDate", -Dlg::kStartDate, 39950, Dlg::kStartDate},
+};
+
+class TerminEditRefusalTest : public TerminEditDlgTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(TerminEditRefusalTest, OkStaysOpenWithTheMessageAndFocusesTheField) {
+    const RefusalRow& row = GetParam();
+    OpenSlot(14, 30);
+    dialog.SetText(std::abs(row.clearedField), row.clearedField < 0 ? "gestern" : "");
+    dialog.accept();
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], LoadText(row.message));
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.Control(row.focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TerminEditRefusalTest, ::testing::ValuesIn(kRefusals), testutil::RowName());
+
+TEST_F(TerminEditDlgTest, ReminderChoiceWithoutDatePresetsHalfAnHourBeforeTheStart) {
+    OpenSlot(14, 30);
+    ChooseItem(dialog, Dlg::kReminderChoice, 16);
+    EXPECT_TRUE(IsShown(dialog, Dlg::kReminderDate));
+    EXPECT_EQ(dialog.GetDate(Dlg::kReminderDate), CDate(15, 3, 2011));
+    EXPECT_EQ(dialog.GetText(Dlg::kReminderTime), "14:00 Uhr");
+    ChooseItem(dialog, Dlg::kRecurrence, 2);
+    EXPECT_TRUE(IsShown(dialog, Dlg::kLimitDate));
+}
+
+// EditTermin through the editor as a person would fill it in.
+class EditTerminTest : public testutil::DialogTest {
+protected:
+    void Answer(std::function<void(Dlg&)> fill) {
+        SetModalRunner([fill](CNewDialog& opened) {
+            auto& editor = dynamic_cast<Dlg&>(opened);
+            fill(editor);
+            opened.accept();
+            return opened.result();
+        });
+    }
+
+    std::vector<CTermin> initialAsked;
+    int noted = 0;
+};
+
+TEST_F(EditTerminTest, AllDayEndBeforeStartIsStoredAsOneDay) {
+    CTermin record = testutil::Entry(kTerminAllDay, CDate(20, 3, 2011), CDate(22, 3, 2011));
+    Answer([](Dlg& editor) { editor.SetDate(Dlg::kEndDate, CDate(18, 3, 2011)); });
+    ASSERT_TRUE(EditTermin(record, nullptr));
+    EXPECT_EQ(record.kind, kTerminAllDay);
+    EXPECT_EQ(record.endDate, CDate(20, 3, 2011));
+}
+
+TEST_F(EditTerminTest, ChangedReminderChoiceAsksTheRuleWithTheEditorsValues) {
+    GetReminderHooks().initialReminder = [this](CTermin& asked) {
+        initialAsked.push_back(asked);
+        asked.reminderDate = CDate(14, 3, 2011);
+        asked.reminderTime = CTimeOfDay(23, 55);
+    };
+    GetReminderHooks().noteReminder = [this](const CTermin&) { ++noted; };
+    CTermin record = testutil::Timed(CDate(15, 3, 2011), 0, 10, "Nachtzug", kRecurrenceWeekly);
+    record.startDate = CDate(4, 1, 2011);
+    Answer([](Dlg& editor) { ChooseItem(editor, Dlg::kReminderChoice, 4); });
+    ASSERT_TRUE(EditTermin(record, nullptr));
+    ASSERT_EQ(initialAsked.size(), 1u);
+    EXPECT_EQ(initialAsked[0].reminderChoice, 4);
+    EXPECT_EQ(initialAsked[0].startDate, CDate(4, 1, 2011));
+    EXPECT_EQ(initialAsked[0].startTime, CTimeOfDay(0, 10));
+    EXPECT_EQ(initialAsked[0].recurrence, kRecurrenceWeekly);
+    EXPECT_EQ(record.reminderDate, CDate(14, 3, 2011));
+    EXPECT_EQ(record.reminderTime, CTimeOfDay(23, 55));
+    EXPECT_EQ(noted, 1);
+
+    // Unchanged choice, date and time: the stored moment stays.
+    Answer([](Dlg& editor) { editor.SetText(Dlg::kText, "Nachtzug nach Wien"); });
+    ASSERT_TRUE(EditTermin(record, nullptr));
+    EXPECT_EQ(initialAsked.size(), 1u);
+    EXPECT_EQ(record.text.str(), "Nachtzug nach Wien");
+}
+
+TEST_F(EditTerminTest, RepeatAfterTheNewReminderIsDroppedAndKeptOtherwise) {
+    CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0);
+    record.reminderChoice = 4;
+    record.reminderDate = CDate(15, 3, 2011);
+    record.reminderTime = CTimeOfDay(8, 45);
+    record.repeatChoice = 2;
+    record.repeatDate = CDate(16, 3, 2011);
+    record.repeatTime = CTimeOfDay(8, 50);
+    CTermin kept = record;
+    kept.repeatDate = CDate(15, 3, 2011);
+    Answer([](Dlg&) {});
+    ASSERT_TRUE(EditTermin(record, nullptr));
+    EXPECT_EQ(record.repeatChoice, 0);
+    EXPECT_TRUE(record.repeatDate.IsEmpty());
+    EXPECT_TRUE(record.repeatTime.IsEmpty());
+    ASSERT_TRUE(EditTermin(kept, nullptr));
+    EXPECT_EQ(kept.repeatChoice, 2);
+}
+
+TEST_F(EditTerminTest, NewRecordStartsInLastGroupAndRemembersTheChosenOne) {
+    data.Setting("LastGroup", 2);
+    CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0);
+    int shownGroup = -1;
+    Answer([&shownGroup](Dlg& editor) {
+        shownGroup = editor.GetItemData(Dlg::kGroup, editor.GetCurSel(Dlg::kGroup));
+        ChooseItem(editor, Dlg::kGroup, editor.FindItemData(Dlg::kGroup, 3));
+    });
+    ASSERT_TRUE(EditTermin(record, nullptr));
+    EXPECT_EQ(shownGroup, 2);
+    EXPECT_EQ(record.group, 3);
+    EXPECT_EQ(CGlobalDaten().GetLastGroup(), 3);
+}
+
+TEST_F(EditTerminTest, CancelLeavesTheRecord) {
+    CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0, "alt");
+    SetModalRunner([](CNewDialog& opened) {
+        opened.SetText(Dlg::kText, "neu");
+        return kIdCancel;
+    });
+    EXPECT_FALSE(EditTermin(record, nullptr));
+    EXPECT_EQ(record.text.str(), "alt");
+}
+
+TEST_F(TerminEditDlgTest, NewGroupEntryMakesAndSelectsTheGroupOrRestoresTheOldOne) {
+    dialog.Values().group = 1;
+    OpenSlot(9, 0);
+    const int newEntry = dialog.FindItemData(Dlg::kGroup, CGruppenListe::kNewGroupValue);
+    ASSERT_EQ(newEntry, dialog.ItemCount(Dlg::kGroup) - 1);
+    EXPECT_EQ(dialog.GroupBox()->ItemColor(newEntry), CGruppenListe::kNoSwatchColor);
+
+    SetModalRunner([](CNewDialog&) { return kIdCancel; });
+    ChooseItem(dialog, Dlg::kGroup, newEntry);
+    EXPECT_EQ(dialog.GetItemData(Dlg::kGroup, dialog.GetCurSel(Dlg::kGroup)), 1);
+
+    SetColorChooser([](std::uint32_t, QWidget*) { return std::optional<std::uint32_t>(0x0000FF); });
+    SetModalRunner([](CNewDialog& opened) {
+        opened.SetText(CGruppeEditDlg::kNameEdit, "Reise");
+        testutil::ClickControl(opened, CGruppeEditDlg::kChooseButton);
+        opened.accept();
+        return opened.result();
+    });
+    ChooseItem(dialog, Dlg::kGroup, newEntry);
+    SetColorChooser({});
+    const int selected = dialog.GetCurSel(Dlg::kGroup);
+    EXPECT_EQ(dialog.GetItemData(Dlg::kGroup, selected), 5);
+    EXPECT_EQ(dialog.ItemText(Dlg::kGroup, selected), "Reise");
+    EXPECT_EQ(dialog.GroupBox()->ItemColor(selected), 0x0000FFu);
+    CGruppenListe saved;
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.GetName(5), "Reise");
+}
+
+TEST_F(TerminEditDlgTest, ContactFieldShowsTheLinkedContact) {
+    testutil::FakeContacts contacts;
+    contacts.contacts = {{45, 0, "Erika Muster", CDate()}};
+    dialog.Values().contactNumber = 45;
+    OpenSlot(9, 0);
+    EXPECT_EQ(dialog.GetText(Dlg::kContact), "Erika Muster");
+    EXPECT_TRUE(IsShown(dialog, Dlg::kRemoveContact));
+    ClickControl(dialog, Dlg::kChooseContact);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], LoadText(1064));
+    ClickControl(dialog, Dlg::kRemoveContact);
+    EXPECT_EQ(dialog.GetText(Dlg::kContact), "");
+    EXPECT_FALSE(IsShown(dialog, Dlg::kRemoveContact));
+    EXPECT_EQ(dialog.Values().contactNumber, 0);
+}
+
+}  // namespace
+}  // namespace orvalo
