@@ -14,6 +14,7 @@
 #include "core/util/string_table.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
+#include "gui/app/program_wiring.h"
 #include "gui/app/text_app.h"
 #include "gui/commands/gui_commands.h"
 #include "gui/toolkit/message_error_sink.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // From here on the core's file errors appear as message boxes.
     orvalo::ScopedMessageBoxErrorSink errorSink;
     orvalo::RegisterProgramPages();
+    orvalo::WireProgram();
     orvalo::CtextApp program;
     const std::string commandLine = JoinedCommandLine(words);
     if (!program.InitInstance({commandLine, orvalo::CtextApp::HasMinimizedSwitch(commandLine), {}}))

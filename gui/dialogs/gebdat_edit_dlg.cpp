@@ -4,12 +4,13 @@
 
 #include "core/app/global_daten.h"
 #include "core/calendar/gruppen_liste.h"
+#include "core/calendar/reminder_scheduler.h"
+#include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
 #include "core/util/date_edit_text.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
-#include "gui/dialogs/reminder_hooks.h"
 #include "gui/toolkit/date_picker.h"
 #include "gui/toolkit/message_box.h"
 

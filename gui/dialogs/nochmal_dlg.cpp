@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/app/global_daten.h"
+#include "core/calendar/reminders.h"
 #include "core/util/date_edit_text.h"
 #include "core/util/string_table.h"
-#include "gui/dialogs/reminder_hooks.h"
 #include "gui/toolkit/date_picker.h"
 #include "gui/toolkit/message_box.h"
 
@@ -65,20 +65,7 @@ bool RemindAgain(CTermin& record, QWidget* owner) {
     CNochmalDlg dialog(CGlobalDaten().GetNochmal(), owner);
     if (dialog.DoModal() != kIdOk) return false;
     CGlobalDaten().SetNochmal(dialog.Choice());
-    Acknowledge(record);
-    // A reminder that is due already would fire again beside the repeat.
-    if ((record.IsRecurring() || record.IsAnniversary()) && record.reminderChoice >= 1 &&
-        !record.reminderDate.IsEmpty() && record.reminderDate <= CDate::Today())
-        AdvanceReminder(record);
-    record.repeatChoice = dialog.Choice();
-    if (dialog.Choice() == CNochmalDlg::kOnDate) {
-        record.repeatDate = dialog.Date();
-        record.repeatTime = dialog.Time();
-    } else if (dialog.Choice() > 0) {
-        record.repeatDate = CDate::Today();
-        record.repeatTime = CTimeOfDay::Now();
-        ApplyRepeatDelay(record.repeatDate, record.repeatTime, dialog.Choice());
-    }
+    RemindAgain(record, dialog.Choice(), dialog.Date(), dialog.Time());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "gui/dialogs/termin_dialogs.h"
 
 #include "core/app/global_daten.h"
+#include "core/calendar/reminder_scheduler.h"
 #include "gui/dialogs/gebdat_edit_dlg.h"
-#include "gui/dialogs/reminder_hooks.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/message_box.h"

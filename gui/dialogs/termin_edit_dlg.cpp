@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "core/calendar/gruppen_liste.h"
+#include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
 #include "core/contacts/contact_source.h"
 #include "core/util/date_edit_text.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
-#include "gui/dialogs/reminder_hooks.h"
 #include "gui/toolkit/date_picker.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/text_wnd.h"

@@ -7,12 +7,13 @@
 
 #include "core/app/global_daten.h"
 #include "core/calendar/birthdays.h"
+#include "core/calendar/reminder_scheduler.h"
+#include "core/calendar/reminders.h"
 #include "core/calendar/series.h"
 #include "core/contacts/contact_source.h"
 #include "core/util/string_table.h"
 #include "core/util/text_format.h"
 #include "gui/dialogs/nochmal_dlg.h"
-#include "gui/dialogs/reminder_hooks.h"
 #include "gui/toolkit/new_html_ctrl.h"
 #include "gui/toolkit/tagged_caption.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/calendar/calendar_test_support.h"
 #include "core/calendar/gruppen_liste.h"
-#include "gui/dialogs/reminder_hooks.h"
+#include "core/calendar/reminder_scheduler.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/new_dialog.h"
 #include "support/gui_test_support.h"
@@ -28,6 +28,7 @@ struct MessageLog {
 class DialogTest : public ::testing::Test {
 protected:
     DialogTest() {
+        ReminderScheduler::Get().Reset();
         CGruppenListe::Get().Load();
         SetMessageResponder([this](const MessageRequest& request) {
             messages.texts.push_back(request.text);
@@ -37,7 +38,7 @@ protected:
     ~DialogTest() override {
         SetMessageResponder({});
         SetModalRunner({});
-        GetReminderHooks() = ReminderHooks{};
+        ReminderScheduler::Get().Reset();
         CGruppenListe::Get().Load();
     }
 

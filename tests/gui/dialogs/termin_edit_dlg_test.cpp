@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/global_daten.h"
+#include "core/calendar/reminder_scheduler.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
@@ -120,9 +121,6 @@ protected:
             return opened.result();
         });
     }
-
-    std::vector<CTermin> initialAsked;
-    int noted = 0;
 };
 
 TEST_F(EditTerminTest, AllDayEndBeforeStartIsStoredAsOneDay) {
@@ -133,32 +131,46 @@ TEST_F(EditTerminTest, AllDayEndBeforeStartIsStoredAsOneDay) {
     EXPECT_EQ(record.endDate, CDate(20, 3, 2011));
 }
 
-TEST_F(EditTerminTest, ChangedReminderChoiceAsksTheRuleWithTheEditorsValues) {
-    GetReminderHooks().initialReminder = [this](CTermin& asked) {
-        initialAsked.push_back(asked);
-        asked.reminderDate = CDate(14, 3, 2011);
-        asked.reminderTime = CTimeOfDay(23, 55);
-    };
-    GetReminderHooks().noteReminder = [this](const CTermin&) { ++noted; };
-    CTermin record = testutil::Timed(CDate(15, 3, 2011), 0, 10, "Nachtzug", kRecurrenceWeekly);
-    record.startDate = CDate(4, 1, 2011);
-    Answer([](Dlg& editor) { ChooseItem(editor, Dlg::kReminderChoice, 4); });
+struct ReminderRow {
+    const char* name;
+    CDate start;  // at 0:10
+    int recurrence;
+    int choice;
+    CDate reminderDate;
+    CTimeOfDay reminderTime;
+};
+
+// The clock stands at Tuesday, 15.03.2011, 10:20.
+const ReminderRow kReminderRows[] = {
+    {"QuarterHourBeforeMidnightStart", CDate(16, 3, 2011), kRecurrenceNone, 4, CDate(15, 3, 2011), CTimeOfDay(23, 55)},
+    // Today's occurrence at 0:10 has gone: the reminder is for next Tuesday's.
+    {"WeeklyPastTodaysLead", CDate(4, 1, 2011), kRecurrenceWeekly, 4, CDate(21, 3, 2011), CTimeOfDay(23, 55)},
+    {"WeeklyDayBeforeNextThursday", CDate(6, 1, 2011), kRecurrenceWeekly, 10, CDate(16, 3, 2011), CTimeOfDay(0, 10)},
+};
+
+class EditTerminReminderTest : public EditTerminTest, public ::testing::WithParamInterface<ReminderRow> {};
+
+TEST_P(EditTerminReminderTest, ChosenReminderIsComputedAndTheSchedulerTold) {
+    const ReminderRow& row = GetParam();
+    CTermin record = testutil::Timed(row.start, 0, 10, "Nachtzug", row.recurrence);
+    Answer([&row](Dlg& editor) { ChooseItem(editor, Dlg::kReminderChoice, row.choice); });
     ASSERT_TRUE(EditTermin(record, nullptr));
-    ASSERT_EQ(initialAsked.size(), 1u);
-    EXPECT_EQ(initialAsked[0].reminderChoice, 4);
-    EXPECT_EQ(initialAsked[0].startDate, CDate(4, 1, 2011));
-    EXPECT_EQ(initialAsked[0].startTime, CTimeOfDay(0, 10));
-    EXPECT_EQ(initialAsked[0].recurrence, kRecurrenceWeekly);
-    EXPECT_EQ(record.reminderDate, CDate(14, 3, 2011));
-    EXPECT_EQ(record.reminderTime, CTimeOfDay(23, 55));
-    EXPECT_EQ(noted, 1);
+    EXPECT_EQ(testutil::Iso(record.reminderDate), testutil::Iso(row.reminderDate));
+    EXPECT_EQ(record.reminderTime, row.reminderTime);
+    // Not stored yet: the scheduler reads it from the file at its next check.
+    EXPECT_TRUE(ReminderScheduler::Get().RescanNeeded());
 
     // Unchanged choice, date and time: the stored moment stays.
+    record.reminderDate = CDate(1, 3, 2011);
+    record.reminderTime = CTimeOfDay(8, 0);
     Answer([](Dlg& editor) { editor.SetText(Dlg::kText, "Nachtzug nach Wien"); });
     ASSERT_TRUE(EditTermin(record, nullptr));
-    EXPECT_EQ(initialAsked.size(), 1u);
     EXPECT_EQ(record.text.str(), "Nachtzug nach Wien");
+    EXPECT_EQ(record.reminderDate, CDate(1, 3, 2011));
+    EXPECT_EQ(record.reminderTime, CTimeOfDay(8, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EditTerminReminderTest, ::testing::ValuesIn(kReminderRows), testutil::RowName());
 
 TEST_F(EditTerminTest, RepeatAfterTheNewReminderIsDroppedAndKeptOtherwise) {
     CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0);

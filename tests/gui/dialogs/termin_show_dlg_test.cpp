@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/global_daten.h"
+#include "core/calendar/reminder_scheduler.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_list.h"
 #include "gui/dialogs/gruppen_dlg.h"
@@ -126,13 +127,15 @@ const CloseRow kCloseRows[] = {{"Close", 1, false}, {"WindowClose", 0, false}, {
 class ReminderCloseTest : public TerminShowDlgTest, public ::testing::WithParamInterface<CloseRow> {};
 
 TEST_P(ReminderCloseTest, EveryWayOutAcknowledgesOnce) {
-    int acknowledged = 0;
-    GetReminderHooks().acknowledge = [&acknowledged](CTermin& record) {
-        ++acknowledged;
-        record.reminderChoice = 0;
-    };
+    // A pending repeat makes a second acknowledgement visible: the first only
+    // ends the repeat, the second would stop the reminder as well.
     CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0);
     record.reminderChoice = 4;
+    record.reminderDate = CDate(15, 3, 2011);
+    record.reminderTime = CTimeOfDay(8, 45);
+    record.repeatChoice = 2;
+    record.repeatDate = CDate(15, 3, 2011);
+    record.repeatTime = CTimeOfDay(8, 50);
     SetModalRunner([](CNewDialog& opened) {
         const int button = GetParam().button;
         if (button == 0) opened.reject();
@@ -141,9 +144,17 @@ TEST_P(ReminderCloseTest, EveryWayOutAcknowledgesOnce) {
         return opened.result();
     });
     EXPECT_TRUE(ShowTerminDetails(record, nullptr, CDate(15, 3, 2011), true));
-    EXPECT_EQ(acknowledged, 1);
-    EXPECT_EQ(record.reminderChoice, 0);
+    EXPECT_EQ(record.repeatChoice, 0);
+    EXPECT_EQ(record.reminderChoice, 4);
     EXPECT_EQ(record.done, GetParam().done);
+
+    // Without the repeat, closing a one-off's reminder ends its reminding.
+    SetModalRunner([](CNewDialog& opened) {
+        opened.reject();
+        return opened.result();
+    });
+    EXPECT_TRUE(ShowTerminDetails(record, nullptr, CDate(15, 3, 2011), true));
+    EXPECT_EQ(record.reminderChoice, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReminderCloseTest, ::testing::ValuesIn(kCloseRows), testutil::RowName());
@@ -186,15 +197,6 @@ TEST_F(TerminShowDlgTest, RepeatChoiceOnADateNeedsDateAndTime) {
 }
 
 TEST_F(TerminShowDlgTest, RemindAgainStoresTheChoiceAndSetsTheRepeatMoment) {
-    std::vector<int> delays;
-    GetReminderHooks().applyRepeatDelay = [&delays](CDate&, CTimeOfDay& time, int choice) {
-        delays.push_back(choice);
-        time.AddMinutes(5);
-    };
-    int acknowledged = 0;
-    GetReminderHooks().acknowledge = [&acknowledged](CTermin&) { ++acknowledged; };
-    int noted = 0;
-    GetReminderHooks().noteReminder = [&noted](const CTermin&) { ++noted; };
     int presetShown = -1;
     SetModalRunner([&presetShown](CNewDialog& opened) {
         if (opened.TemplateId() == 182) {
@@ -202,20 +204,23 @@ TEST_F(TerminShowDlgTest, RemindAgainStoresTheChoiceAndSetsTheRepeatMoment) {
             return opened.result();
         }
         presetShown = opened.GetCurSel(CNochmalDlg::kChoice);
+        ChooseItem(opened, CNochmalDlg::kChoice, 3);
         opened.accept();
         return opened.result();
     });
     CTermin record = testutil::Timed(CDate(15, 3, 2011), 10, 30);
     record.reminderChoice = 4;
+    record.reminderDate = CDate(15, 3, 2011);
+    record.reminderTime = CTimeOfDay(10, 15);
     EXPECT_TRUE(ShowTerminDetails(record, nullptr, CDate(15, 3, 2011), true));
     EXPECT_EQ(presetShown, 2);
-    EXPECT_EQ(delays, std::vector<int>{2});
-    EXPECT_EQ(acknowledged, 1);
-    EXPECT_EQ(noted, 1);
-    EXPECT_EQ(record.repeatChoice, 2);
+    // The reminder that was shown is done with; "in 10 Minuten" from 10:20.
+    EXPECT_EQ(record.reminderChoice, 0);
+    EXPECT_EQ(record.repeatChoice, 3);
     EXPECT_EQ(record.repeatDate, CDate(15, 3, 2011));
-    EXPECT_EQ(record.repeatTime, CTimeOfDay(10, 25));
-    EXPECT_EQ(CGlobalDaten().GetNochmal(), 2);
+    EXPECT_EQ(record.repeatTime, CTimeOfDay(10, 30));
+    EXPECT_EQ(CGlobalDaten().GetNochmal(), 3);
+    EXPECT_TRUE(ReminderScheduler::Get().RescanNeeded());
 }
 
 // The groups dialog on a table whose group 2 is used by a stored appointment.
