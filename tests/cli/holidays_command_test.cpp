@@ -2,50 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace orvalo {
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Output = testutil::ProgramRun;
 
 class HolidaysCommandTest : public ::testing::Test {
 protected:
-    // A clean environment: nothing the program reads or writes may touch the real home folder.
     Output Holidays(const std::string& arguments, const std::string& locale = "C") {
-        const std::string errFile = scratch / "stderr";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG -u LC_TIME HOME=" +
-                                    home.Path() + " XDG_CONFIG_HOME=" + home.Path() + "/config XDG_DATA_HOME=" +
-                                    home.Path() + "/data LC_ALL=" + locale + " " + ORVALO_BIN_DIR + "/orvalo2 " +
-                                    arguments + " 2>" + errFile;
-        Output run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        std::array<char, 512> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = scratch.Read("stderr");
-        return run;
+        return testutil::RunProgram(home.Path(), arguments, locale);
     }
 
-    // Every file below the home folder with its bytes.
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path()))
-            files[entry.path().string()] = entry.is_regular_file() ? home.Read(entry.path().lexically_relative(home.Path()).string()) : "/";
-        return files;
-    }
+    std::map<std::string, std::string> Files() const { return testutil::FilesBelow(home.Path()); }
 
     std::string Base() const { return home / "kalender"; }
     void StoreSetting(const std::string& value) {
@@ -53,7 +28,6 @@ protected:
     }
 
     testutil::TempFolder home;
-    testutil::TempFolder scratch;
 };
 
 TEST_F(HolidaysCommandTest, TsvListsTheStoredHolidaysInListOrder) {

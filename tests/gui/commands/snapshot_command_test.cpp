@@ -4,11 +4,10 @@
 
 #include <QImage>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "gui/toolkit/dialog_units.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace orvalo {
@@ -22,18 +21,8 @@ struct Result {
 class SnapshotCommandTest : public ::testing::Test {
 protected:
     Result Run(const std::string& arguments) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=" + home_.Path() +
-                                    " XDG_CONFIG_HOME=" + home_.Path() + "/config XDG_DATA_HOME=" + home_.Path() +
-                                    "/data XDG_RUNTIME_DIR=" + home_.Path() + " LC_ALL=C " + ORVALO_BIN_DIR +
-                                    "/orvalo2 " + arguments + " 2>&1";
-        Result result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return result;
-        std::array<char, 512> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        const testutil::ProgramRun run = testutil::RunProgram(home_.Path(), arguments);
+        return Result{run.status, run.Output()};
     }
 
     testutil::TempFolder home_;
