@@ -98,11 +98,11 @@ struct FontSpec {
     int angle = 0;  // degrees, counter-clockwise
 
     static FontSpec Of(std::string face, int points, int weight = 400) {
-        FontSpec spec;
-        spec.face = std::move(face);
-        spec.points = points;
-        spec.weight = weight;
-        return spec;
+        FontSpec fontSpec;
+        fontSpec.face = std::move(face);
+        fontSpec.points = points;
+        fontSpec.weight = weight;
+        return fontSpec;
     }
 
     bool IsBold() const { return weight >= 600; }

@@ -57,14 +57,14 @@ ResolvedFace ResolveFontFace(std::string_view face) {
     return found->second;
 }
 
-QFont MakeQFont(const FontSpec& spec) {
-    const ResolvedFace face = ResolveFontFace(spec.face);
+QFont MakeQFont(const FontSpec& fontSpec) {
+    const ResolvedFace face = ResolveFontFace(fontSpec.face);
     QFont font(face.family);
-    font.setPixelSize(std::max(1, spec.PixelSize()));
-    font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 100, 900)));
-    font.setItalic(spec.italic || face.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeout);
+    font.setPixelSize(std::max(1, fontSpec.PixelSize()));
+    font.setWeight(static_cast<QFont::Weight>(fontSpec.weight <= 0 ? 400 : std::clamp(fontSpec.weight, 100, 900)));
+    font.setItalic(fontSpec.italic || face.italic);
+    font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikeout);
     return font;
 }
 

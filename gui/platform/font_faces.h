@@ -23,6 +23,6 @@ struct ResolvedFace {
 ResolvedFace ResolveFontFace(std::string_view face);
 
 // A QFont of the font's pixel size, weight and attributes (angle aside).
-QFont MakeQFont(const FontSpec& spec);
+QFont MakeQFont(const FontSpec& fontSpec);
 
 }  // namespace orvalo

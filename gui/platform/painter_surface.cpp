@@ -40,10 +40,10 @@ void PainterSurface::Prepare() {
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-const QFont& PainterSurface::FontFor(const FontSpec& spec) {
+const QFont& PainterSurface::FontFor(const FontSpec& fontSpec) {
     for (const auto& [key, font] : fonts_)
-        if (key == spec) return font;
-    fonts_.emplace_back(spec, MakeQFont(spec));
+        if (key == fontSpec) return font;
+    fonts_.emplace_back(fontSpec, MakeQFont(fontSpec));
     return fonts_.back().second;
 }
 

@@ -45,7 +45,7 @@ protected:
     void PaintText(const TextDrawCall& call) override;
 
 private:
-    const QFont& FontFor(const FontSpec& spec);
+    const QFont& FontFor(const FontSpec& fontSpec);
     void Prepare();
 
     std::unique_ptr<QPainter> ownPainter_;

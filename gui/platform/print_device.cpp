@@ -29,12 +29,12 @@ void SurfacePrintDevice::FillRect(const PrintRect& rect, PrintColor fill) {
 }
 
 FontSpec SurfacePrintDevice::ToFontSpec(const PrintFont& font) {
-    FontSpec spec;
-    spec.face = font.face.empty() ? std::string("Arial") : font.face;
-    spec.pixelHeight = std::max(1, font.height);
-    spec.weight = font.weight;
-    spec.angle = font.escapement / 10;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.face = font.face.empty() ? std::string("Arial") : font.face;
+    fontSpec.pixelHeight = std::max(1, font.height);
+    fontSpec.weight = font.weight;
+    fontSpec.angle = font.escapement / 10;
+    return fontSpec;
 }
 
 void SurfacePrintDevice::DrawText(const std::string& text, const PrintRect& rect, const PrintFont& font,

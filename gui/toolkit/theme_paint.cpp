@@ -56,13 +56,13 @@ void DrawTextBox(DrawSurface& surface, const PxRect& rect, std::string_view text
     else if (TakePrefix(text, "<r>")) flags = (flags & ~kAlignment) | kTextRight;
     if (text.empty()) return;
 
-    FontSpec spec = font != nullptr ? *font : FontSpec::Of(std::string(face), points);
-    if (bold) spec.weight = 700;
+    FontSpec fontSpec = font != nullptr ? *font : FontSpec::Of(std::string(face), points);
+    if (bold) fontSpec.weight = 700;
     flags |= kTextNoPrefix;
     // A text with a line feed keeps its lines; one line would show the feed as a blank.
-    const bool fits = text.find('\n') == std::string_view::npos && surface.TextExtent(text, spec).cx <= rect.Width();
+    const bool fits = text.find('\n') == std::string_view::npos && surface.TextExtent(text, fontSpec).cx <= rect.Width();
     flags |= fits ? kTextSingleLine : kTextWordBreak;
-    surface.DrawText(text, rect, spec, textColour, flags);
+    surface.DrawText(text, rect, fontSpec, textColour, flags);
 }
 
 }  // namespace orvalo

@@ -131,9 +131,9 @@ TEST(FontFacesTest, WindowsFacesMapToInstalledOnes) {
     EXPECT_TRUE(script.italic || script.family != "Liberation Sans");
     EXPECT_EQ(ResolveFontFace("DejaVu Serif").family.toStdString(), "DejaVu Serif");
 
-    FontSpec spec = FontSpec::Of("Ms Shell Dlg", 8, 700);
-    spec.underline = true;
-    const QFont font = MakeQFont(spec);
+    FontSpec fontSpec = FontSpec::Of("Ms Shell Dlg", 8, 700);
+    fontSpec.underline = true;
+    const QFont font = MakeQFont(fontSpec);
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.weight(), QFont::Bold);
     EXPECT_TRUE(font.underline());
