@@ -5,6 +5,7 @@
 #include "core/calendar/termin_cache.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/trace.h"
 #include "gui/dialogs/reminder_window.h"
 #include "gui/dialogs/termin_dialogs.h"
 
@@ -17,6 +18,7 @@ bool EditContactTermin(CMainFrame& frame, int source, int contact) {
     record.startDate = record.endDate = CDate::Today();
     record.contactSource = source;
     record.contactNumber = contact;
+    TraceLine("contact editor", source, contact);
     if (!EditTermin(record, &frame) || !record.Insert()) return false;
     CTerminCache::Get().Clear();
     // The editor told the scheduler before the record had an id.

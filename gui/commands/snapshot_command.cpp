@@ -14,6 +14,7 @@
 #include "gui/commands/page_snapshot.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/dialogs/calendar_dialogs.h"
+#include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/theme.h"
@@ -29,6 +30,7 @@ constexpr int kBadLanguageText = 39704;
 constexpr int kNoTableText = 39705;
 constexpr int kUnknownSwitchText = 39706;
 constexpr int kBadNumberText = 39707;
+constexpr int kBadVariantText = 39970;
 constexpr int kMessageBoxTemplate = 112;
 
 constexpr int kTitleHeight = 28;
@@ -43,6 +45,7 @@ struct SnapshotArgs {
     int language = -1;
     int flags = -1;
     int textId = 0;
+    std::string variant;
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -65,7 +68,8 @@ int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::o
     }
     for (std::size_t i = 2; i < args.size(); i += 2) {
         const std::string& name = args[i];
-        const bool known = name == "--out" || name == "--lang" || name == "--flags" || name == "--text";
+        const bool known = name == "--out" || name == "--lang" || name == "--flags" || name == "--text" ||
+                           name == "--variant";
         if (!known) {
             err << FormatText(kUnknownSwitchText, name) << '\n';
             return cli::kExitUsage;
@@ -75,8 +79,8 @@ int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::o
             return cli::kExitUsage;
         }
         const std::string& value = args[i + 1];
-        if (name == "--out") {
-            parsed.out = value;
+        if (name == "--out" || name == "--variant") {
+            (name == "--out" ? parsed.out : parsed.variant) = value;
             continue;
         }
         int number = 0;
@@ -94,6 +98,10 @@ int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::o
     }
     if (parsed.language > 5) {
         err << FormatText(kBadLanguageText, std::to_string(parsed.language)) << '\n';
+        return cli::kExitUsage;
+    }
+    if (!ChooseSampleVariant(parsed.dialog, parsed.variant)) {
+        err << FormatText(kBadVariantText, parsed.variant, args[1]) << '\n';
         return cli::kExitUsage;
     }
     return 0;
@@ -157,6 +165,8 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     // Nothing a dialog does while it opens may wait for a person.
     SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
     SetModalRunner([](CNewDialog&) { return kIdCancel; });
+    // The reminder sample stays silent.
+    SetSoundPlayer([](const std::string&) {});
 
     std::unique_ptr<CNewDialog> dialog;
     if (args.dialog == kMessageBoxTemplate)
@@ -179,6 +189,7 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     }
     SetModalRunner({});
     SetMessageResponder({});
+    SetSoundPlayer({});
     return exitCode;
 }
 

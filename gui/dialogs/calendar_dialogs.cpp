@@ -31,22 +31,53 @@ CTermin& SampleEntry() {
     return entry;
 }
 
+std::string& SampleVariant() {
+    static std::string variant;
+    return variant;
+}
+
+// The editor's values for the sample entry in the chosen variant.
+void FillEditorSample(TerminEditValues& v) {
+    const CTermin& entry = SampleEntry();
+    v.startDate = v.endDate = entry.startDate;
+    v.startTime = entry.startTime;
+    v.endTime = entry.endTime;
+    v.text = entry.text.str();
+    v.reminderChoice = entry.reminderChoice;
+    if (SampleVariant() == "allday") {
+        v.allDay = true;
+        v.startTime = v.endTime = CTimeOfDay();
+        v.endDate.AddDays(1);
+        v.text = "Messe\nStand 4, beide Tage";
+    } else if (SampleVariant() == "recurring") {
+        v.text = "Teamrunde\njede Woche im Raum 2";
+        v.recurrence = kRecurrenceWeekly;
+        v.recurrenceEnd = v.startDate;
+        v.recurrenceEnd.AddDays(8 * 7);
+        v.reminderChoice = 16;
+        v.reminderDate = v.startDate;
+        v.reminderDate.AddDays(-1);
+        v.reminderTime = CTimeOfDay(17, 0);
+    }
+}
+
 }  // namespace
+
+bool ChooseSampleVariant(int templateId, const std::string& variant) {
+    const bool known = variant.empty() || (templateId == 136 && (variant == "allday" || variant == "recurring")) ||
+                       (templateId == 182 && variant == "reminder");
+    if (known) SampleVariant() = variant;
+    return known;
+}
 
 void RegisterCalendarDialogs() {
     RegisterDialogClass(136, [](QWidget* parent) {
         auto dialog = std::make_unique<CTerminEditDlg>(parent);
-        const CTermin& entry = SampleEntry();
-        TerminEditValues& v = dialog->Values();
-        v.startDate = v.endDate = entry.startDate;
-        v.startTime = entry.startTime;
-        v.endTime = entry.endTime;
-        v.text = entry.text.str();
-        v.reminderChoice = entry.reminderChoice;
+        FillEditorSample(dialog->Values());
         return dialog;
     });
     RegisterDialogClass(182, [](QWidget* parent) {
-        return std::make_unique<CTerminShowDlg>(SampleEntry(), CDate::Today(), false, parent);
+        return std::make_unique<CTerminShowDlg>(SampleEntry(), CDate::Today(), SampleVariant() == "reminder", parent);
     });
     RegisterDialogClass(185, [](QWidget* parent) { return std::make_unique<CNochmalDlg>(4, parent); });
     RegisterDialogClass(163, [](QWidget* parent) {

@@ -83,6 +83,53 @@ TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
     EXPECT_TRUE(next.TryBecomePrimary());
 }
 
+TEST_F(ProgramProcessTest, ContactStartOpensTheEditorOnlyForAContactNumber) {
+    struct Case {
+        QStringList arguments;
+        bool whileRunning;  // the second start hands the contact to the running copy
+        QByteArray editor;  // the expected trace of the editor; empty: no editor
+    };
+    const Case cases[] = {
+        {{"/INSERTADRESS2:\"45\""}, false, "contact editor 0 45\n"},
+        {{"/insertadress2:123"}, true, "contact editor 2 123\n"},
+        {{"/insertadress2:abc"}, false, ""},
+        {{"/insertadress2:abc"}, true, ""},
+        {{"/insertadress2", "45"}, false, ""},
+        {{"/insertadress2", "45"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string row = c.arguments.join(' ').toStdString() + (c.whileRunning ? " (second start)" : "");
+        auto first = Start(c.whileRunning ? QStringList{} : c.arguments);
+        QByteArray trace;
+        ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << row << "\n" << trace.toStdString();
+        int shown = 1;
+        if (c.whileRunning) {
+            auto second = Start(c.arguments);
+            ASSERT_TRUE(second->waitForFinished(5000)) << row;
+            EXPECT_EQ(second->exitStatus(), QProcess::NormalExit) << row;
+            EXPECT_EQ(second->exitCode(), 0) << row;
+            const QByteArray code = c.editor.isEmpty() ? "activation 1" : "activation 3";
+            EXPECT_TRUE(WaitForTrace(*first, trace, code)) << row << "\n" << trace.toStdString();
+            shown = 2;
+            EXPECT_TRUE(WaitForTrace(*first, trace, "window shown", shown)) << row << "\n" << trace.toStdString();
+        }
+        if (c.editor.isEmpty()) {
+            // The running copy answers a later activation only after the queued contact start.
+            ASSERT_TRUE(SingleInstance::SendActivation(kActivateShow, 0, Runtime())) << row;
+            EXPECT_TRUE(WaitForTrace(*first, trace, "window shown", shown + 1)) << row << "\n" << trace.toStdString();
+            EXPECT_FALSE(trace.contains("contact editor")) << row << "\n" << trace.toStdString();
+        } else {
+            EXPECT_TRUE(WaitForTrace(*first, trace, c.editor)) << row << "\n" << trace.toStdString();
+            EXPECT_GT(trace.indexOf(c.editor), trace.lastIndexOf("window shown")) << row << "\n" << trace.toStdString();
+        }
+        ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime())) << row;
+        if (!first->waitForFinished(5000)) {
+            first->kill();
+            ASSERT_TRUE(first->waitForFinished(5000)) << row;
+        }
+    }
+}
+
 TEST_F(ProgramProcessTest, MissingDataFolderShowsTheAccessProblemFirst) {
     auto program = Start({"--base", QString::fromStdString(user.Root() / "nowhere")});
     QByteArray trace;

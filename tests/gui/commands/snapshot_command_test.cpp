@@ -52,6 +52,26 @@ TEST_F(SnapshotCommandTest, EnglishLooksDifferentFromGerman) {
     EXPECT_NE(a, b);
 }
 
+TEST_F(SnapshotCommandTest, VariantsShowAnotherSample) {
+    struct Case {
+        std::string dialog;
+        std::string variant;
+    };
+    const Case cases[] = {{"136", "allday"}, {"136", "recurring"}, {"182", "reminder"}};
+    for (const Case& c : cases) {
+        const std::string plain = home_ / (c.dialog + ".png");
+        const std::string variant = home_ / (c.dialog + "-" + c.variant + ".png");
+        const Result a = Run("snapshot dialog " + c.dialog + " --out " + plain);
+        const Result b = Run("snapshot dialog " + c.dialog + " --variant " + c.variant + " --out " + variant);
+        ASSERT_EQ(a.status, 0) << a.output;
+        ASSERT_EQ(b.status, 0) << c.variant << "\n" << b.output;
+        const QImage before(QString::fromStdString(plain));
+        const QImage after(QString::fromStdString(variant));
+        ASSERT_FALSE(after.isNull()) << c.variant;
+        EXPECT_NE(before, after) << c.variant;
+    }
+}
+
 TEST_F(SnapshotCommandTest, MistakesGiveStatusTwoAndSayWhy) {
     struct Case {
         std::string arguments;
@@ -65,6 +85,10 @@ TEST_F(SnapshotCommandTest, MistakesGiveStatusTwoAndSayWhy) {
         {"snapshot dialog 112 --lang zwei --out " + (home_ / "x.png"), "zwei"},
         {"snapshot dialog 112 --colour 3 --out " + (home_ / "x.png"), "--colour"},
         {"snapshot dialog 112 --out " + (home_ / "missing/folder/x.png"), "missing/folder/x.png"},
+        {"snapshot dialog 136 --variant weekly --out " + (home_ / "x.png"), "weekly"},
+        {"snapshot dialog 182 --variant allday --out " + (home_ / "x.png"), "allday"},
+        {"snapshot dialog 112 --variant reminder --out " + (home_ / "x.png"), "reminder"},
+        {"snapshot dialog 136 --variant", "snapshot dialog ID --out"},
     };
     for (const Case& c : cases) {
         const Result result = Run(c.arguments);
