@@ -92,7 +92,10 @@ void CFeiertage::ParseSetting(const std::string& text) {
 
 std::string CFeiertage::FormatSetting() const {
     std::string text = std::to_string(region_);
-    for (int index : holidays_) text += "," + std::to_string(index);
+    for (int index : holidays_) {
+        text += ',';
+        text += std::to_string(index);
+    }
     if (holidays_.empty()) text += ",";
     return text;
 }

@@ -26,7 +26,10 @@ CtextApp::CtextApp() = default;
 CtextApp::~CtextApp() { ExitInstance(); }
 
 bool CtextApp::HasMinimizedSwitch(const std::string& commandLine) {
-    return (" " + LowerAscii(commandLine) + " ").find(" --minimized ") != std::string::npos;
+    std::string padded(1, ' ');
+    padded += LowerAscii(commandLine);
+    padded += ' ';
+    return padded.find(" --minimized ") != std::string::npos;
 }
 
 bool CtextApp::InitInstance(const StartOptions& options) {
