@@ -201,21 +201,9 @@ bool CVarBase::ReadBlocks(std::uint32_t first, std::uint32_t count, std::uint8_t
     count = std::min(count, total - first);
     const std::uint64_t start = std::uint64_t{first} * kBlockSize;
     const std::uint64_t length = std::uint64_t{count} * kBlockSize;
-    if (!LockBlocks(start, length, LockKind::Shared)) {
-        Close();
-        return false;
-    }
-    if (!ReadAt(start, buffer, length)) {
-        const int error = errno;
-        UnlockBlocks(start, length);
-        Close();
-        ReportError(error);
-        return false;
-    }
-    const bool unlocked = UnlockBlocks(start, length);
-    Close();
+    if (!TransferLocked(start, length, LockKind::Shared, [&] { return ReadAt(start, buffer, length); })) return false;
     if (blocksRead) *blocksRead = count;
-    return unlocked;
+    return true;
 }
 
 bool CVarBase::WriteBlocks(std::uint32_t first, std::uint32_t count, const std::uint8_t* data) {
@@ -223,11 +211,16 @@ bool CVarBase::WriteBlocks(std::uint32_t first, std::uint32_t count, const std::
     if (!Open()) return false;
     const std::uint64_t start = std::uint64_t{first} * kBlockSize;
     const std::uint64_t length = std::uint64_t{count} * kBlockSize;
-    if (!LockBlocks(start, length, LockKind::Exclusive)) {
+    return TransferLocked(start, length, LockKind::Exclusive, [&] { return WriteAt(start, data, length); });
+}
+
+bool CVarBase::TransferLocked(std::uint64_t start, std::uint64_t length, LockKind kind,
+                              const std::function<bool()>& transfer) {
+    if (!LockBlocks(start, length, kind)) {
         Close();
         return false;
     }
-    if (!WriteAt(start, data, length)) {
+    if (!transfer()) {
         const int error = errno;
         UnlockBlocks(start, length);
         Close();

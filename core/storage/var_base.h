@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ private:
     enum class ReadResult { Loaded, WrongBlock, Failed };
 
     bool LockBlocks(std::uint64_t start, std::uint64_t length, LockKind kind);
+    // Runs one read or write of the range under a lock of its kind, reports a
+    // failed transfer and closes the file again (the caller opened it).
+    bool TransferLocked(std::uint64_t start, std::uint64_t length, LockKind kind, const std::function<bool()>& transfer);
     bool UnlockBlocks(std::uint64_t start, std::uint64_t length);
     bool ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size);
     bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t size);
