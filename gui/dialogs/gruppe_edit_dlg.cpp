@@ -90,4 +90,13 @@ bool EditGroup(CGruppenListe& groups, int index, QWidget* owner) {
     return true;
 }
 
+int MakeNewGroup(int currentGroup, QWidget* owner) {
+    CGruppenListe& groups = CGruppenListe::Get();
+    groups.Load();
+    const int slot = groups.FindFree();
+    if (slot < 0 || !EditGroup(groups, slot, owner)) return currentGroup;
+    groups.Save();
+    return slot;
+}
+
 }  // namespace orvalo

@@ -65,4 +65,8 @@ private:
 // edited name and colour. The table is not saved.
 bool EditGroup(CGruppenListe& groups, int index, QWidget* owner);
 
+// The "new group" entry of a group box: makes a group in the first free slot
+// and returns it, or returns currentGroup when no group was made.
+int MakeNewGroup(int currentGroup, QWidget* owner);
+
 }  // namespace orvalo

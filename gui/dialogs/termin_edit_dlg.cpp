@@ -169,13 +169,7 @@ void CTerminEditDlg::GroupChanged() {
         ReadControls();
         return;
     }
-    CGruppenListe& groups = CGruppenListe::Get();
-    groups.Load();
-    const int slot = groups.FindFree();
-    if (slot >= 0 && EditGroup(groups, slot, this)) {
-        groups.Save();
-        values_.group = slot;
-    }
+    values_.group = MakeNewGroup(values_.group, this);
     FillGroups(values_.group);
 }
 
