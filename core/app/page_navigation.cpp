@@ -19,7 +19,10 @@ bool PageNavigation::Back(const CreatePage& create) {
 void PageNavigation::ShowStartPage(int lastChild, const CreatePage& create) {
     const int page = StartPage(lastChild);
     if (page == kPageYear) history_.push_back(kPageMonth);
-    ShowPage(page, false, create);
+    if (ShowPage(page, false, create) || page == kPageDay) return;
+    // A page this version cannot create: start as if the day page had been named.
+    history_.clear();
+    ShowPage(kPageDay, false, create);
 }
 
 void PageNavigation::Reset() {

@@ -37,6 +37,7 @@ public:
     // Pops the last page and shows it; false when the history is empty.
     bool Back(const CreatePage& create);
     // Start-up: after a start on the year page the history holds the month page twice.
+    // A page that cannot be created gives the start on the day page.
     void ShowStartPage(int lastChild, const CreatePage& create);
     void Reset();
 

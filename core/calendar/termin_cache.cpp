@@ -23,7 +23,7 @@ bool CTerminCache::Fill(const CDate& from, const CDate& to, bool force) {
         if (!record.IsAnniversary() && record.IsRecurring()) AddOccurrences(record, from, to);
         else if (record.OccursIn(from, to)) entries_.AddCopy(record);
     }
-    AddExternalBirthdays(&from, &to);
+    AppendExternalBirthdays(entries_, &from, &to);
     from_ = from;
     to_ = to;
     entries_.Sort();
@@ -36,14 +36,14 @@ void CTerminCache::FillBirthdays(bool force) {
     CTermin record;
     while (record.NextRecord())
         if (record.kind == kTerminAnniversary) entries_.AddCopy(record);
-    AddExternalBirthdays(nullptr, nullptr);
+    AppendExternalBirthdays(entries_, nullptr, nullptr);
     // A range no view asks for together with the rebuild flag: the next Fill reads the file again.
     from_ = CDate(1, 1, 2008);
     to_ = CDate(31, 12, 2008);
     rebuild_ = true;
 }
 
-void CTerminCache::AddExternalBirthdays(const CDate* from, const CDate* to) {
+void AppendExternalBirthdays(CTerminList& list, const CDate* from, const CDate* to) {
     const CGlobalDaten settings;
     const int source = settings.GetKontaktTyp();
     if (settings.GetGeburtstagAnzeigen() == 0 || source < 0) return;
@@ -55,18 +55,22 @@ void CTerminCache::AddExternalBirthdays(const CDate* from, const CDate* to) {
         if (contact.birthday.IsEmpty()) continue;
         if (from != nullptr && !AnniversaryTakesPlace(contact.birthday, *from, *to)) continue;
         entry.FromContact(contact, group);
-        entries_.AddCopy(entry);
+        list.AddCopy(entry);
     }
 }
 
 void CTerminCache::AddOccurrences(const CTermin& record, const CDate& from, const CDate& to) {
+    AppendOccurrences(entries_, record, from, to);
+}
+
+void AppendOccurrences(CTerminList& list, const CTermin& record, const CDate& from, const CDate& to) {
     if (from.IsEmpty() || !record.IsRecurring() || record.IsAnniversary()) {
-        entries_.AddCopy(record);
+        list.AddCopy(record);
         return;
     }
     CSeries series(record);
     if (!series.Seek(from, to)) return;
-    do entries_.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
+    do list.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
     while (series.Advance());
 }
 

@@ -50,13 +50,16 @@ public:
     const CDate& GetTo() const { return to_; }
 
 private:
-    // Appends the external birthdays; with a range only those that take place in it.
-    void AddExternalBirthdays(const CDate* from, const CDate* to);
-
     bool rebuild_ = false;  // set by FillBirthdays: the next Fill must read the file again
     CDate from_;
     CDate to_;
     CTerminList entries_;
 };
+
+// Appends the record's copies for from..to as AddOccurrences does.
+void AppendOccurrences(CTerminList& list, const CTermin& record, const CDate& from, const CDate& to);
+// Appends the external birthdays when the data folder's settings show them;
+// with a range only those that take place in it.
+void AppendExternalBirthdays(CTerminList& list, const CDate* from, const CDate* to);
 
 }  // namespace orvalo

@@ -18,6 +18,12 @@ constexpr PrintColor MakeRgb(int red, int green, int blue) {
                       static_cast<std::uint8_t>(blue)};
 }
 
+// From the packed form the data files keep (red in the low byte).
+constexpr PrintColor PrintColorOf(std::uint32_t colorRef) {
+    return MakeRgb(static_cast<int>(colorRef & 0xFF), static_cast<int>(colorRef >> 8 & 0xFF),
+                   static_cast<int>(colorRef >> 16 & 0xFF));
+}
+
 constexpr PrintColor kPrintBlack = MakeRgb(0, 0, 0);
 constexpr PrintColor kPrintWhite = MakeRgb(255, 255, 255);
 // Marks guide lines and frames: light grey in the preview, left out on paper

@@ -150,18 +150,32 @@ void CMainFrame::InstallMenu(int menuId) {
     if (resource == nullptr) return;
     menuBar()->clear();
     FillMenuBar(*menuBar(), *resource, {true, kCommandImagesBitmap});
-    const CMainChildDlg* page = Page();
     for (QAction* top : menuBar()->actions()) {
         QMenu* menu = top->menu();
         if (menu == nullptr) continue;
-        ForEachCommandAction(*menu, [page](QAction* action, int command) {
-            if (page != nullptr)
-                if (const auto text = page->MenuText(command)) action->setText(ToQString(TranslateText(*text)));
-            action->setStatusTip(ToQString(CommandPrompt(command)));
-        });
+        DecorateMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuStates(menu); });
-        UpdateMenuStates(menu);
     }
+}
+
+// The page's own texts, the status prompts and the enabled states.
+void CMainFrame::DecorateMenu(QMenu* menu) {
+    const CMainChildDlg* page = Page();
+    ForEachCommandAction(*menu, [page](QAction* action, int command) {
+        if (page != nullptr)
+            if (const auto text = page->MenuText(command)) action->setText(ToQString(TranslateText(*text)));
+        action->setStatusTip(ToQString(CommandPrompt(command)));
+    });
+    UpdateMenuStates(menu);
+}
+
+void CMainFrame::ShowContextMenu(int menuId, const QPoint& globalPosition) {
+    const MenuResource* resource = FindMenuResource(menuId);
+    if (resource == nullptr || resource->items.empty()) return;
+    const std::unique_ptr<QMenu> menu = BuildPopupMenu(resource->items.front().items, this, {true, kCommandImagesBitmap});
+    DecorateMenu(menu.get());
+    if (const QAction* chosen = menu->exec(globalPosition))
+        if (const int command = CommandOfAction(chosen); command != 0) OnCommand(command);
 }
 
 void CMainFrame::UpdateMenuStates(QMenu* menu) {
@@ -248,6 +262,8 @@ bool CMainFrame::RunFrameOwnCommand(int command) {
 void CMainFrame::PostCommand(int command) {
     QMetaObject::invokeMethod(this, [this, command] { OnCommand(command); }, Qt::QueuedConnection);
 }
+
+CMainFrame* FrameOf(QWidget* widget) { return widget != nullptr ? qobject_cast<CMainFrame*>(widget->window()) : nullptr; }
 
 void CMainFrame::ShowFrame() {
     // Without a window manager nobody maximises the window: give it the screen first.

@@ -62,6 +62,11 @@ public:
     // the page first, then registered frame commands, then the frame.
     void OnCommand(int command);
     bool IsCommandEnabled(int command) const;
+    // Runs the command once the current event is handled, as a posted message would.
+    void PostCommand(int command);
+    // Opens the first popup of the menu resource at the screen position in
+    // the look of the frame's menus; the chosen command runs as from the menu bar.
+    void ShowContextMenu(int menuId, const QPoint& globalPosition);
 
     // Shows, raises and activates the window, maximised.
     void ShowFrame();
@@ -99,7 +104,7 @@ private:
     void InstallAccelerators();
     void UpdateMenuStates(QMenu* menu);
     bool RunFrameOwnCommand(int command);
-    void PostCommand(int command);
+    void DecorateMenu(QMenu* menu);
     void OnLanguage();
     void UpdateToolbarStates();
     void ExitProgram();
@@ -118,5 +123,8 @@ private:
     bool toolbarVisible_ = true;
     bool storeLastChild_ = true;
 };
+
+// The frame that hosts the widget, or nullptr.
+CMainFrame* FrameOf(QWidget* widget);
 
 }  // namespace orvalo

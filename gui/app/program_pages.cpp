@@ -1,12 +1,15 @@
 #include "gui/app/program_pages.h"
 
+#include <memory>
+
+#include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/day_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
-    // No page has been built yet: the frame shows its own menu, the
-    // navigation bar and an empty client area.
+    RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
 }
 
 }  // namespace orvalo

@@ -1,6 +1,7 @@
 #include "gui/commands/gui_commands.h"
 
 #include "cli/command_registry.h"
+#include "gui/commands/print_command.h"
 #include "gui/commands/snapshot_command.h"
 #include "gui/dialogs/calendar_dialogs.h"
 #include "gui/toolkit/dialog_factory.h"
@@ -12,6 +13,8 @@ void RegisterGuiCommands() {
     RegisterCalendarDialogs();
     cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N] | snapshot page N --out FILE.png [--date YYYY-MM-DD] [--size WxH] [--lang N]", 39700,
                                       [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
+    cli::RegisterCommand(cli::Command{"print", "print day YYYY-MM-DD --pdf FILE", 39830,
+                                      [](cli::CommandContext& context) { return RunPrintCommand(context); }});
 }
 
 }  // namespace orvalo

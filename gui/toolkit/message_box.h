@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/calendar/user_questions.h"
 #include "gui/toolkit/new_dialog.h"
 
 class QWidget;
@@ -43,6 +44,16 @@ int ShowMessage(const std::string& markup, int flags, QWidget* parent = nullptr)
 int ShowMessageId(int textId, int flags, QWidget* parent = nullptr);
 // A plain warning with one OK button.
 void ShowPlainWarning(const std::string& text, QWidget* parent = nullptr);
+
+// The calendar's questions, put with this message box.
+class MessageBoxQuestions : public UserQuestions {
+public:
+    explicit MessageBoxQuestions(QWidget* parent) : parent_(parent) {}
+    int Ask(int stringId, int flags) override { return ShowMessageId(stringId, flags, parent_); }
+
+private:
+    QWidget* parent_;
+};
 
 // Image of bitmap 113 for the flags' icon: 0 information, 1 question,
 // 2 error, 3 warning (also when the flags name no icon).

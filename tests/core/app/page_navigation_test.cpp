@@ -54,6 +54,15 @@ TEST_F(PageNavigationTest, StartOnTheYearPageLeavesTheMonthPageTwice) {
     EXPECT_TRUE(PageNavigation::ShowsNavigationBar(kPageDay));
 }
 
+TEST_F(PageNavigationTest, StartOnAPageThatCannotBeCreatedOpensTheDayPage) {
+    brokenPage = kPageMonth;
+    navigation.ShowStartPage(0, create);
+    EXPECT_EQ(navigation.Current(), kPageDay);
+    EXPECT_EQ(created, (std::vector<int>{kPageMonth, kPageDay}));
+    // As after a start named the day page: "Zurück" leads to the month page.
+    EXPECT_EQ(navigation.History(), std::vector<int>{kPageMonth});
+}
+
 TEST(StartPageTest, OutOfRangeOpensTheMonthPage) {
     EXPECT_EQ(PageNavigation::StartPage(12), kPageMonth);
     EXPECT_EQ(PageNavigation::StartPage(-1), kPageMonth);

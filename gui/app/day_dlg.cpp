@@ -1,0 +1,192 @@
+#include "gui/app/day_dlg.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+#include "core/app/page_navigation.h"
+#include "core/calendar/page_commands.h"
+#include "core/calendar/page_state.h"
+#include "core/calendar/termin_cache.h"
+#include "core/calendar/termin_commands.h"
+#include "core/output/day_print.h"
+#include "core/util/file_error.h"
+#include "gui/app/app_hooks.h"
+#include "gui/app/command_texts.h"
+#include "gui/app/main_frame.h"
+#include "gui/dialogs/termin_dialogs.h"
+#include "gui/platform/file_dialogs.h"
+#include "gui/toolkit/message_box.h"
+#include "gui/views/day_ctrl.h"
+
+namespace orvalo {
+namespace {
+
+enum DayCommand : int {
+    kCmdNewTermin = 32771,
+    kCmdNewBirthday = 32867,
+    kCmdDetails = 32852,
+    kCmdEdit = 32790,
+    kCmdDelete = 32791,
+    kCmdCopy = 32793,
+    kCmdPaste = 32795,
+    kCmdCancelOccurrence = 32799,
+    kCmdShowDay = 32873,
+    kCmdPrint = 32823,
+    kCmdToday = 32808,
+    kCmdPreview = 32833,
+    kCmdMakePdf = 32826,
+};
+
+}  // namespace
+
+CDayDlg::CDayDlg(QWidget* parent) : CMainChildDlg(kTemplateId, kMenuId, kToolbarId, parent) {}
+
+CDayDlg::~CDayDlg() {
+    if (view_ != nullptr) GetPageState().dayPageDate = view_->Date(1);
+}
+
+void CDayDlg::OnInitDialog() {
+    view_ = new CDayCtrl(this);
+    ReplaceControl(kViewId, view_);
+    view_->SetContextMenuId(kContextMenuId);
+    const WorkingHours hours = ReadWorkingHours();
+    view_->SetWorkingHours(hours.begin, hours.end);
+    CDate& remembered = GetPageState().dayPageDate;
+    if (remembered.IsEmpty()) remembered = CDate::Today();
+    view_->SetDate(remembered);
+    connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
+    connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); });
+    connect(view_, &CDayCtrl::contextMenuRequested, this, [this](int menuId, QPoint at) {
+        if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
+    });
+    CMainChildDlg::OnInitDialog();
+}
+
+std::optional<bool> CDayDlg::IsCommandEnabled(int command) const {
+    const bool itemSelected = view_ != nullptr && view_->SelectedItem() >= 0;
+    switch (command) {
+        case kCmdNewTermin:
+        case kCmdNewBirthday:
+        case kCmdPrint:
+        case kCmdToday: return true;
+        case kCmdDetails:
+        case kCmdEdit:
+        case kCmdDelete:
+        case kCmdCopy: return itemSelected;
+        case kCmdPaste: return GetPageState().copiedTerminId != 0 && view_ != nullptr && view_->SelectedSlot() >= 0;
+        // Commands of the other calendar pages that this page has no use for.
+        case kCmdShowDay:
+        case kCmdCancelOccurrence: return false;
+        default: return std::nullopt;
+    }
+}
+
+bool CDayDlg::OnPageCommand(int command) {
+    if (view_ == nullptr) return false;
+    switch (command) {
+        case kCmdNewTermin: OnNewTermin(); return true;
+        case kCmdNewBirthday: OnNewBirthday(); return true;
+        case kCmdDetails: OnDetails(); return true;
+        case kCmdEdit: OnEdit(); return true;
+        case kCmdDelete: OnDelete(); return true;
+        case kCmdCopy: OnCopy(); return true;
+        case kCmdPaste: OnPaste(); return true;
+        case kCmdPrint: OnPrint(); return true;
+        case kCmdToday: view_->SetDate(CDate::Today()); return true;
+        default: return false;
+    }
+}
+
+void CDayDlg::RunCommand(int command) {
+    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
+    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
+}
+
+void CDayDlg::Refresh() {
+    view_->RefreshData();
+    // The other pages read from the cache; it no longer matches the file.
+    CTerminCache::Get().Clear();
+}
+
+bool CDayDlg::LoadSelected(CTermin& record) const {
+    const std::int64_t id = view_->GetSelectedTerminId();
+    return id >= 0 && record.Load(static_cast<std::uint32_t>(id));
+}
+
+void CDayDlg::InsertAfterEditor(CTermin& record) {
+    if (!EditTermin(record, this)) return;
+    record.Insert();
+    Refresh();
+}
+
+void CDayDlg::OnNewTermin() {
+    CTermin record = NewDayTermin(view_->Date(1), view_->SelectedSlot());
+    InsertAfterEditor(record);
+}
+
+void CDayDlg::OnNewBirthday() {
+    CTermin record = NewBirthday(view_->Date(1));
+    InsertAfterEditor(record);
+}
+
+void CDayDlg::OnEdit() {
+    CTermin record;
+    if (!LoadSelected(record) || !EditTermin(record, this)) return;
+    record.Save();
+    Refresh();
+}
+
+void CDayDlg::OnDetails() {
+    CTermin record;
+    if (!LoadSelected(record) || !ShowTerminDetails(record, this, view_->Date(1), false)) return;
+    record.Save();
+    Refresh();
+}
+
+void CDayDlg::OnDelete() {
+    const std::int64_t id = view_->GetSelectedTerminId();
+    if (id < 0) return;
+    MessageBoxQuestions questions(this);
+    if (!DeleteOrCancel(static_cast<std::uint32_t>(id), view_->Date(1), questions).changed) return;
+    view_->Select(-1, view_->SelectedSlot());
+    Refresh();
+}
+
+void CDayDlg::OnCopy() {
+    CTermin record;
+    if (LoadSelected(record)) GetPageState().copiedTerminId = record.GetRecordId();
+}
+
+void CDayDlg::OnPaste() {
+    const std::uint32_t copied = GetPageState().copiedTerminId;
+    CTermin source;
+    if (copied == 0 || !source.Load(copied)) return;
+    CTermin copy;
+    if (!PasteIntoDay(source, view_->Date(1), view_->SelectedSlot(), copy)) return;
+    copy.Insert();
+    Refresh();
+}
+
+void CDayDlg::OnPrint() {
+    CPrintDoc& document = GetPrintDoc();
+    document.ClearPrintDoc();
+    view_->PrintDay(document, kDayPrintMargins);
+    if (HasPageFactory(kPagePrint)) {
+        if (CMainFrame* frame = FrameOf(this)) frame->PostCommand(kCmdPreview);
+        return;
+    }
+    // Without the preview page the printout goes straight into a PDF file.
+    const std::string folder =
+        document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
+    const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Termine.pdf", "PDF (*.pdf)"}, this);
+    if (!path) return;
+    if (!document.ExportPdf(*path)) ShowMessage(FileErrorMessage(*path, errno), kMbIconWarning, this);
+}
+
+void CDayDlg::OnDoubleClick() {
+    const int command = view_->SelectedItem() >= 0 ? kCmdDetails : kCmdNewTermin;
+    QMetaObject::invokeMethod(this, [this, command] { RunCommand(command); }, Qt::QueuedConnection);
+}
+
+}  // namespace orvalo

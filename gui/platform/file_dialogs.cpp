@@ -1,0 +1,26 @@
+#include "gui/platform/file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace orvalo {
+namespace {
+
+SaveFileResponder& Responder() {
+    static SaveFileResponder responder;
+    return responder;
+}
+
+}  // namespace
+
+void SetSaveFileResponder(SaveFileResponder responder) { Responder() = std::move(responder); }
+
+std::optional<std::string> AskSaveFileName(const SaveFileRequest& request, QWidget* parent) {
+    if (Responder()) return Responder()(request);
+    const QString chosen = QFileDialog::getSaveFileName(parent, QString::fromStdString(request.title),
+                                                        QString::fromStdString(request.suggested),
+                                                        QString::fromStdString(request.filter));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+}  // namespace orvalo
