@@ -551,6 +551,9 @@ void CNewDialog::ReplaceControl(int id, QWidget* widget) {
         widget->setVisible(!old->isHidden());
         QWidget::setTabOrder(old, widget);
         old->hide();
+        // Out of the dialog at once, so that nothing that walks the children
+        // (a page's layout record) keeps it until the deferred deletion.
+        old->setParent(nullptr);
         old->deleteLater();
     }
     controls_[id] = widget;

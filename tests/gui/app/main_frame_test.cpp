@@ -115,7 +115,8 @@ const StartRow kStartRows[] = {
     {"Month", 0, 0, {}},
     {"TooLarge", 12, 0, {}},
     {"Negative", -1, 0, {}},
-    {"NotYetBuilt", 8, 0, {0}},
+    // A page this version cannot create: the start falls back to the day page.
+    {"NotYetBuilt", 8, 2, {0}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StartPageTest, ::testing::ValuesIn(kStartRows), testutil::RowName());
 

@@ -4,9 +4,12 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "core/calendar/calendar_test_support.h"
+#include "support/busy_day.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
@@ -40,6 +43,24 @@ TEST_F(PageSnapshotTest, DrawsTheMainWindowAtTheAskedSizeAndWritesNoData) {
     EXPECT_EQ(image.height(), 630);
     EXPECT_EQ(home_.Read("base/daten/data.ini"), "[GLOBAL]\r\nLastChild=4\r\n");
     EXPECT_FALSE(std::filesystem::exists(home_ / "base/daten/writecheck.txt"));
+}
+
+// The day page on the busy day, in German and in English: the strip of
+// all-day entries, the working hours and the entries' colours are where the
+// day view puts them.
+TEST_F(PageSnapshotTest, DayPageShowsTheBusyDay) {
+    testutil::ScopedDataFolder data;
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    for (const char* language : {"0", "2"}) {
+        const std::string out = home_ / (std::string("day-") + language + ".png");
+        const Result result = Run("--base " + data.folder.Path() + " snapshot page 2 --size 1280x800 --date 2026-12-14 --lang " +
+                                  language + " --out " + out);
+        ASSERT_EQ(result.status, 0) << result.output;
+        const QImage image(QString::fromStdString(out));
+        ASSERT_FALSE(image.isNull());
+        if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+            image.save(QString::fromStdString(std::string(folder) + "/day-page-" + language + ".png"));
+    }
 }
 
 struct Mistake {

@@ -1,0 +1,286 @@
+#include "gui/app/day_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app_test_support.h"
+#include "core/calendar/termin_cache.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/program_pages.h"
+#include "gui/dialogs/termin_edit_dlg.h"
+#include "gui/platform/file_dialogs.h"
+#include "gui/views/day_ctrl.h"
+#include "support/busy_day.h"
+#include "gui/views/day_view_test_support.h"
+
+namespace orvalo {
+namespace {
+
+const CDate kDay(14, 12, 2026);
+
+enum : int {
+    kNew = 32771,
+    kDetails = 32852,
+    kEdit = 32790,
+    kDelete = 32791,
+    kCopy = 32793,
+    kPaste = 32795,
+    kShowDay = 32873,
+    kPrint = 32823,
+    kToday = 32808,
+};
+
+// Every record of the file, in file order.
+std::vector<CTermin> StoredRecords() {
+    std::vector<CTermin> records;
+    CTermin record;
+    while (record.NextRecord()) records.push_back(record);
+    return records;
+}
+
+class DayDlgTest : public testutil::DayViewTest {
+protected:
+    DayDlgTest() { GetPageState().dayPageDate = kDay; }
+
+    CDayDlg& Open() {
+        page = std::make_unique<CDayDlg>();
+        page->Initialize();
+        page->resize(900, 700);
+        page->show();
+        SendPendingResizes(page.get());
+        page->View()->UpdateStrip();
+        return *page;
+    }
+    CDayCtrl& View() { return *page->View(); }
+    // Selects the entry with the text on the shown day.
+    void SelectEntry(const std::string& text) {
+        View().UpdateStrip();
+        const DayLayout& layout = View().Layout(1);
+        for (std::size_t i = 0; i < layout.items.size(); ++i)
+            if (layout.items[i].IsShown() && View().Entries().GetAt(layout.items[i].listIndex).text.str() == text) {
+                View().Select(static_cast<int>(i), -1);
+                return;
+            }
+        ADD_FAILURE() << text << " is not shown";
+    }
+    bool Enabled(int command) const { return page->IsCommandEnabled(command).value_or(true); }
+    // The editor opens and is confirmed with a text typed.
+    void ConfirmEditor() {
+        SetModalRunner([](CNewDialog& opened) {
+            opened.SetText(CTerminEditDlg::kText, "Neu");
+            opened.accept();
+            return opened.result();
+        });
+    }
+
+    std::unique_ptr<CDayDlg> page;
+};
+
+struct NewRow {
+    const char* name;
+    int slot;
+    int kind;
+    CTimeOfDay start;
+    CTimeOfDay end;
+};
+
+class DayDlgNewTest : public DayDlgTest, public ::testing::WithParamInterface<NewRow> {};
+
+TEST_P(DayDlgNewTest, NewAppointmentTakesTheSelectedPlace) {
+    Open();
+    View().Select(-1, GetParam().slot);
+    ConfirmEditor();
+    EXPECT_TRUE(page->OnPageCommand(kNew));
+    const std::vector<CTermin> records = StoredRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, GetParam().kind);
+    EXPECT_EQ(records[0].startDate, kDay);
+    EXPECT_EQ(records[0].startTime, GetParam().start);
+    EXPECT_EQ(records[0].endTime, GetParam().end);
+    View().UpdateStrip();
+    EXPECT_EQ(View().Entries().GetSize(), 1);  // the view shows it at once
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DayDlgNewTest,
+                         ::testing::Values(NewRow{"AllDayStrip", 48, kTerminAllDay, {}, {}},
+                                           NewRow{"HalfPastTwo", 29, kTerminTimed, {14, 30}, {15, 0}},
+                                           NewRow{"NothingSelected", -1, kTerminAllDay, {}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayDlgTest, CancelledEditorStoresNothing) {
+    Open();
+    SetModalRunner([](CNewDialog&) { return kIdCancel; });
+    page->OnPageCommand(kNew);
+    page->OnPageCommand(32867);
+    EXPECT_TRUE(StoredRecords().empty());
+}
+
+TEST_F(DayDlgTest, CommandStatesFollowTheSelection) {
+    CTermin late = testutil::Timed(kDay, 22, 0, "Spät");
+    late.endTime = CTimeOfDay(23, 30);
+    ASSERT_TRUE(late.Insert());
+    Open();
+    for (int command : {kDetails, kEdit, kDelete, kCopy, kPaste}) EXPECT_FALSE(Enabled(command)) << command;
+    for (int command : {kNew, kPrint, kToday}) EXPECT_TRUE(Enabled(command)) << command;
+    EXPECT_FALSE(Enabled(kShowDay));
+    EXPECT_FALSE(page->IsCommandEnabled(32779).has_value());  // "Zurück" is the frame's
+
+    SelectEntry("Spät");
+    for (int command : {kDetails, kEdit, kDelete, kCopy}) EXPECT_TRUE(Enabled(command)) << command;
+    View().Select(-1, 46);
+    EXPECT_FALSE(Enabled(kPaste));  // nothing copied yet
+}
+
+TEST_F(DayDlgTest, PasteKeepsTheLengthUpToMidnight) {
+    CTermin late = testutil::Timed(kDay.MinusDays(3), 22, 0, "Spät");
+    late.endTime = CTimeOfDay(23, 30);
+    ASSERT_TRUE(late.Insert());
+    GetPageState().dayPageDate = kDay.MinusDays(3);
+    Open();
+    SelectEntry("Spät");
+    page->OnPageCommand(kCopy);
+    EXPECT_EQ(GetPageState().copiedTerminId, late.GetRecordId());
+    View().SetDate(kDay);
+    View().Select(-1, 46);
+    EXPECT_TRUE(Enabled(kPaste));
+    page->OnPageCommand(kPaste);
+    const std::vector<CTermin> records = StoredRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].startDate, kDay);
+    EXPECT_EQ(records[1].startTime, CTimeOfDay(23, 0));
+    EXPECT_EQ(records[1].endTime, CTimeOfDay(23, 59));
+    EXPECT_EQ(records[1].text.str(), "Spät");
+}
+
+struct DeleteRow {
+    const char* name;
+    std::vector<int> answers;
+    bool cancelledThatDay;
+    bool deleted;
+    std::size_t questions;
+};
+
+class DayDlgDeleteTest : public DayDlgTest, public ::testing::WithParamInterface<DeleteRow> {};
+
+TEST_P(DayDlgDeleteTest, SecondOccurrenceOfAWeeklySeries) {
+    CTermin weekly = testutil::Timed(kDay.MinusDays(7), 9, 0, "Sport", kRecurrenceWeekly);
+    ASSERT_TRUE(weekly.Insert());
+    Open();
+    SelectEntry("Sport");
+    answers = GetParam().answers;
+    page->OnPageCommand(kDelete);
+    EXPECT_EQ(asked.size(), GetParam().questions);
+    const std::vector<CTermin> records = StoredRecords();
+    EXPECT_EQ(records.empty(), GetParam().deleted);
+    if (!records.empty()) EXPECT_EQ(records[0].FindCancelled(kDay) >= 0, GetParam().cancelledThatDay);
+    if (GetParam().deleted || GetParam().cancelledThatDay) EXPECT_EQ(View().SelectedItem(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DayDlgDeleteTest,
+                         ::testing::Values(DeleteRow{"YesCancelsThatDay", {kIdYes}, true, false, 1},
+                                           DeleteRow{"NoThenOkDeletesTheSeries", {kIdNo, kIdOk}, false, true, 2},
+                                           DeleteRow{"CancelKeepsEverything", {kIdCancel}, false, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayDlgTest, DoubleClickOpensDetailsOrANewAppointment) {
+    CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
+    ASSERT_TRUE(entry.Insert());
+    Open();
+    std::vector<std::string> opened;
+    SetModalRunner([&](CNewDialog& dialog) {
+        opened.push_back(dialog.metaObject()->className());
+        return kIdCancel;
+    });
+    emit View().doubleClicked();
+    QCoreApplication::processEvents();
+    SelectEntry("Termin");
+    emit View().doubleClicked();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, (std::vector<std::string>{"orvalo::CTerminEditDlg", "orvalo::CTerminShowDlg"}));
+}
+
+TEST_F(DayDlgTest, TodayAndTheRememberedDay) {
+    GetPageState().dayPageDate = kDay.PlusDays(10);
+    Open();
+    EXPECT_EQ(View().Date(1), kDay.PlusDays(10));
+    page->OnPageCommand(kToday);
+    EXPECT_EQ(View().Date(1), kDay);  // the clock's today
+    View().SetDate(kDay.PlusDays(2));
+    page.reset();
+    EXPECT_EQ(GetPageState().dayPageDate, kDay.PlusDays(2));
+}
+
+TEST_F(DayDlgTest, PrintWritesThePdfTheUserNames) {
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    Open();
+    std::vector<SaveFileRequest> requests;
+    std::optional<std::string> answer = data.folder / "tag.pdf";
+    SetSaveFileResponder([&](const SaveFileRequest& request) {
+        requests.push_back(request);
+        return answer;
+    });
+    page->OnPageCommand(kPrint);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));
+    EXPECT_EQ(data.folder.Read("tag.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(asked.empty());
+
+    answer = data.folder / "missing/tag.pdf";
+    page->OnPageCommand(kPrint);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("missing/tag.pdf"), std::string::npos) << asked[0];
+    SetSaveFileResponder({});
+}
+
+TEST_F(DayDlgTest, ChangesEmptyTheSharedCache) {
+    CTerminCache::Get().Fill(kDay, kDay, true);
+    CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
+    ASSERT_TRUE(entry.Insert());
+    CTerminCache::Get().Fill(kDay, kDay, true);
+    ASSERT_EQ(CTerminCache::Get().GetList().GetSize(), 1);
+    Open();
+    SelectEntry("Termin");
+    answers = {kIdOk};
+    page->OnPageCommand(kDelete);
+    EXPECT_TRUE(CTerminCache::Get().GetFrom().IsEmpty());
+    EXPECT_EQ(CTerminCache::Get().GetList().GetSize(), 0);
+}
+
+TEST_F(DayDlgTest, ResizesAfterTheTemplatesControlIsGone) {
+    Open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    page->resize(1000, 760);
+    SendPendingResizes(page.get());
+    EXPECT_EQ(page->View()->geometry(), page->rect());
+}
+
+class DayStartTest : public ::testing::Test {
+protected:
+    DayStartTest() {
+        SetBaseFolder(user.Root() / "base");
+        user.Root().Write("base/daten/data.ini", "[GLOBAL]\r\n");
+        RegisterProgramPages();
+    }
+    ~DayStartTest() override { ClearPageFactories(); }
+
+    testutil::PrivateUser user;
+    testutil::ProgramTheme theme;
+};
+
+TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    frame.ShowStartPage(0);
+    EXPECT_EQ(frame.CurrentPage(), kPageDay);
+    ASSERT_NE(dynamic_cast<CDayDlg*>(frame.Page()), nullptr);
+    EXPECT_TRUE(frame.IsCommandEnabled(kNew));
+    EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
+}
+
+}  // namespace
+}  // namespace orvalo

@@ -1,0 +1,77 @@
+// "orvalo2 print day ...", run as a user would run it: without a display.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/calendar/calendar_test_support.h"
+#include "core/output/pdf_tools.h"
+#include "support/busy_day.h"
+#include "support/run_program.h"
+
+namespace orvalo {
+namespace {
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    testutil::ProgramRun Run(const std::string& arguments) {
+        return testutil::RunProgram(home_.Path(), "--base " + data_.folder.Path() + " " + arguments);
+    }
+
+    testutil::TempFolder home_;
+    testutil::ScopedDataFolder data_;
+};
+
+TEST_F(PrintCommandTest, WritesTheBusyDayAsACheckedPdf) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "tag.pdf";
+    const testutil::ProgramRun run = Run("print day 2026-12-14 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"Montag, 14. Dezember 2026", "Messe Stuttgart", "Anna Beispiel", "40. Geburtstag",
+                                 "Zahnarzt Dr. Müller", "Projekt Entwurf", "Anruf Kunde", "Mittagessen mit Petra",
+                                 "Sport", "Konzert"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(data_.RecordFile(), before);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-day", page, true));
+    }
+}
+
+struct Mistake {
+    const char* arguments;
+    const char* said;
+};
+
+TEST_F(PrintCommandTest, MistakesGiveStatusTwoAndSayWhy) {
+    const std::string unwritable = "print day 2026-12-14 --pdf " + home_ / "no/such/folder/x.pdf";
+    const Mistake mistakes[] = {
+        {"print", "print day JJJJ-MM-TT --pdf DATEI"},
+        {"print week 2026-12-14 --pdf x.pdf", "print day JJJJ-MM-TT --pdf DATEI"},
+        {"print day 2026-12-14", "print day JJJJ-MM-TT --pdf DATEI"},
+        {"print day 2026-02-30 --pdf x.pdf", "„2026-02-30“ ist kein Datum"},
+        {unwritable.c_str(), "konnte nicht geschrieben werden"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        const testutil::ProgramRun run = Run(mistake.arguments);
+        EXPECT_EQ(run.status, 2) << mistake.arguments << "\n" << run.Output();
+        EXPECT_NE(run.Output().find(mistake.said), std::string::npos) << mistake.arguments << "\n" << run.Output();
+    }
+}
+
+TEST_F(PrintCommandTest, ForeignRecordFileIsRefused) {
+    data_.folder.Write("daten/termine.vdt", "not a record file");
+    const testutil::ProgramRun run = Run("print day 2026-12-14 --pdf " + home_ / "x.pdf");
+    EXPECT_EQ(run.status, 2) << run.Output();
+    EXPECT_FALSE(std::filesystem::exists(home_ / "x.pdf"));
+}
+
+}  // namespace
+}  // namespace orvalo
