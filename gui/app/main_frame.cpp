@@ -169,11 +169,17 @@ void CMainFrame::DecorateMenu(QMenu* menu) {
     UpdateMenuStates(menu);
 }
 
-void CMainFrame::ShowContextMenu(int menuId, const QPoint& globalPosition) {
+std::unique_ptr<QMenu> CMainFrame::BuildContextMenu(int menuId) {
     const MenuResource* resource = FindMenuResource(menuId);
-    if (resource == nullptr || resource->items.empty()) return;
-    const std::unique_ptr<QMenu> menu = BuildPopupMenu(resource->items.front().items, this, {true, kCommandImagesBitmap});
+    if (resource == nullptr || resource->items.empty()) return nullptr;
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(resource->items.front().items, this, {true, kCommandImagesBitmap});
     DecorateMenu(menu.get());
+    return menu;
+}
+
+void CMainFrame::ShowContextMenu(int menuId, const QPoint& globalPosition) {
+    const std::unique_ptr<QMenu> menu = BuildContextMenu(menuId);
+    if (menu == nullptr) return;
     if (const QAction* chosen = menu->exec(globalPosition))
         if (const int command = CommandOfAction(chosen); command != 0) OnCommand(command);
 }

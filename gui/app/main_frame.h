@@ -64,8 +64,10 @@ public:
     bool IsCommandEnabled(int command) const;
     // Runs the command once the current event is handled, as a posted message would.
     void PostCommand(int command);
-    // Opens the first popup of the menu resource at the screen position in
-    // the look of the frame's menus; the chosen command runs as from the menu bar.
+    // The first popup of the menu resource in the look of the frame's menus,
+    // its items enabled as the active page says; nullptr for an unknown menu.
+    std::unique_ptr<QMenu> BuildContextMenu(int menuId);
+    // Opens it at the screen position; the chosen command runs as from the menu bar.
     void ShowContextMenu(int menuId, const QPoint& globalPosition);
 
     // Shows, raises and activates the window, maximised.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenu>
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "gui/app/program_pages.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/platform/file_dialogs.h"
+#include "gui/toolkit/menu_builder.h"
 #include "gui/views/day_ctrl.h"
 #include "support/busy_day.h"
 #include "gui/views/day_view_test_support.h"
@@ -264,6 +266,7 @@ protected:
     DayStartTest() {
         SetBaseFolder(user.Root() / "base");
         user.Root().Write("base/daten/data.ini", "[GLOBAL]\r\n");
+        RegisterCommandImages(0);
         RegisterProgramPages();
     }
     ~DayStartTest() override { ClearPageFactories(); }
@@ -280,6 +283,25 @@ TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     ASSERT_NE(dynamic_cast<CDayDlg*>(frame.Page()), nullptr);
     EXPECT_TRUE(frame.IsCommandEnabled(kNew));
     EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
+}
+
+TEST_F(DayStartTest, ContextMenuHasTheFramesLookAndThePagesStates) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    const std::unique_ptr<QMenu> menu = frame.BuildContextMenu(CDayDlg::kContextMenuId);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<int, bool>> items;
+    for (QAction* action : menu->actions())
+        if (const int command = CommandOfAction(action); command != 0) {
+            items.emplace_back(command, action->isEnabled());
+            EXPECT_FALSE(action->statusTip().isEmpty()) << command;
+        }
+    EXPECT_EQ(items, (std::vector<std::pair<int, bool>>{{kNew, true}, {32867, true}, {kDetails, false}, {kEdit, false},
+                                                        {kDelete, false}, {kCopy, false}, {kPaste, false},
+                                                        {kShowDay, false}}));
+    EXPECT_FALSE(menu->actions().front()->icon().isNull());
+    EXPECT_EQ(frame.BuildContextMenu(99), nullptr);
 }
 
 }  // namespace
