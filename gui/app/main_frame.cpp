@@ -11,6 +11,7 @@
 
 #include "core/app/command_images.h"
 #include "core/app/global_daten.h"
+#include "core/calendar/page_state.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
@@ -243,6 +244,8 @@ void CMainFrame::OnCommand(int command) {
 }
 
 bool CMainFrame::RunFrameOwnCommand(int command) {
+    // From another page "Heute" opens the day page on today (the day page handles it itself).
+    if (command == kCmdToday) GetPageState().dayPageDate = CDate::Today();
     // Search needs its dialog first; the list page brings both and registers the command.
     if (const int page = PageNavigation::PageOfCommand(command); page >= 0 && command != kSearchCommand) {
         ShowPage(page);

@@ -273,7 +273,20 @@ protected:
 
     testutil::PrivateUser user;
     testutil::ProgramTheme theme;
+    testutil::ScopedFixedClock clock{2026, 12, 14};
 };
+
+TEST_F(DayStartTest, TodayFromAnotherPageOpensTheDayPageOnToday) {
+    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<testutil::TestPage>(155, 155, parent); });
+    GetPageState().dayPageDate = CDate(1, 1, 2026);
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageMonth));
+    frame.OnCommand(kToday);
+    ASSERT_EQ(frame.CurrentPage(), kPageDay);
+    EXPECT_EQ(dynamic_cast<CDayDlg*>(frame.Page())->View()->Date(1), kDay);
+    GetPageState() = CalendarPageState{};
+}
 
 TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     CMainFrame frame;
