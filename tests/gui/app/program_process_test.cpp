@@ -62,6 +62,8 @@ TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
     auto first = Start({});
     QByteArray trace;
     ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << trace.toStdString();
+    // The first reminder check, which creates the appointment file, follows the window.
+    ASSERT_TRUE(WaitForTrace(*first, trace, "start checked")) << trace.toStdString();
     const auto before = Listing(user.Root().Path());
 
     auto second = Start({});
