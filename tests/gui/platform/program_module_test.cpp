@@ -52,14 +52,14 @@ private:
     std::string old_;
 };
 
-TEST(ProgramModuleTest, TheProgramLeavesSoundToItsModule) {
+TEST(ProgramModuleTest, TheProgramLinksNoLibraryItDoesNotNeedToStart) {
     const std::vector<std::string> needed = NeededLibraries(ORVALO_BIN_DIR "/orvalo2");
     ASSERT_FALSE(needed.empty());
     EXPECT_NE(std::find_if(needed.begin(), needed.end(),
                            [](const std::string& name) { return name.find("Qt6Widgets") != std::string::npos; }),
               needed.end());
     for (const std::string& name : needed)
-        for (const char* heavy : {"Multimedia", "PrintSupport", "pulse"})
+        for (const char* heavy : {"Multimedia", "PrintSupport", "Network", "pulse"})
             EXPECT_EQ(name.find(heavy), std::string::npos) << name;
 }
 
