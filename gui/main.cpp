@@ -18,6 +18,7 @@
 #include "gui/app/text_app.h"
 #include "gui/commands/gui_commands.h"
 #include "gui/toolkit/message_error_sink.h"
+#include "gui/toolkit/program_style.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    orvalo::InstallProgramStyle();
     // Closing the window only hides it: the program ends through its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
     // From here on the core's file errors appear as message boxes.
