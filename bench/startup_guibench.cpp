@@ -28,13 +28,14 @@ using namespace orvalo;
 constexpr int kRecords = 10000;
 
 std::string Scratch() {
-    static const std::string folder = [] {
+    // Never destroyed: the clean-up at exit runs after static objects are gone and still needs the name.
+    static const std::string& folder = *[] {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvalo-startup-XXXXXX").string();
-        std::string made = mkdtemp(pattern.data());
+        auto* made = new std::string(mkdtemp(pattern.data()));
         std::atexit([] { std::filesystem::remove_all(Scratch()); });
-        for (const char* sub : {"/run", "/base/daten"}) std::filesystem::create_directories(made + sub);
-        ::chmod((made + "/run").c_str(), 0700);
-        SetBaseFolder(made + "/base");
+        for (const char* sub : {"/run", "/base/daten"}) std::filesystem::create_directories(*made + sub);
+        ::chmod((*made + "/run").c_str(), 0700);
+        SetBaseFolder(*made + "/base");
         GetTerminBase().SetFileName(DataFilePath("termine.vdt"));
         for (int i = 0; i < kRecords; ++i) {
             CTermin termin;

@@ -18,6 +18,7 @@
 #include "gui/app/text_app.h"
 #include "gui/commands/gui_commands.h"
 #include "gui/toolkit/message_error_sink.h"
+#include "gui/toolkit/program_style.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    orvalo::InstallProgramStyle();
     // Closing the window only hides it: the program ends through its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
     // From here on the core's file errors appear as message boxes.
@@ -69,11 +71,12 @@ int main(int argc, char** argv) {
     if (!program.InitInstance({commandLine, orvalo::CtextApp::HasMinimizedSwitch(commandLine), {}}))
         return program.ExitInstance();
     // ORVALO_EXIT_AFTER_FIRST_PAINT=1 ends the program right after the window's
-    // first paint: the start-up benchmark measures the way to the first picture.
+    // first paint: the start-up benchmark measures the way to the first picture,
+    // not the work the program does once the window is up.
     if (const char* exitAfterPaint = std::getenv("ORVALO_EXIT_AFTER_FIRST_PAINT"); exitAfterPaint != nullptr &&
                                                                                   std::string(exitAfterPaint) == "1")
         QObject::connect(program.MainFrame(), &orvalo::CMainFrame::firstPainted, &app, [] { QApplication::exit(0); },
-                         Qt::QueuedConnection);
+                         Qt::DirectConnection);
     const int result = app.exec();
     program.ExitInstance();
     return result;

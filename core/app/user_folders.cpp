@@ -17,6 +17,11 @@ std::string EnvOr(const char* variable, const std::string& fallback) {
 std::string HomeFolder() { return EnvOr("HOME", "/tmp"); }
 
 std::string programDataFolder;
+std::string programModuleFolder;
+
+std::string WithSlash(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
 
 std::string ExecutableFolder() {
     char buffer[4096];
@@ -42,9 +47,14 @@ std::string ProgramDataFolder() {
     return programDataFolder;
 }
 
-void SetProgramDataFolder(const std::string& folder) {
-    programDataFolder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+void SetProgramDataFolder(const std::string& folder) { programDataFolder = WithSlash(folder); }
+
+std::string ProgramModuleFolder() {
+    if (programModuleFolder.empty()) programModuleFolder = ExecutableFolder() + "../lib/orvalo2/";
+    return programModuleFolder;
 }
+
+void SetProgramModuleFolder(const std::string& folder) { programModuleFolder = WithSlash(folder); }
 
 bool FolderExists(const std::string& path) {
     struct stat info{};

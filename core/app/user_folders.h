@@ -17,6 +17,10 @@ std::string SystemConfigFolder();
 std::string ProgramDataFolder();
 // Sets the program data folder explicitly (tests, and programs that know better).
 void SetProgramDataFolder(const std::string& folder);
+// The program's loadable parts (sound, ...), ending in '/':
+// <folder of the executable>/../lib/orvalo2/.
+std::string ProgramModuleFolder();
+void SetProgramModuleFolder(const std::string& folder);
 
 // Creates a folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);

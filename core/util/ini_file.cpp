@@ -106,7 +106,12 @@ bool WriteIniString(const std::string& path, const std::string& section, const s
     }
     std::string text;
     for (const std::string& line : lines) text += line + newline;
-    return WriteFileAtomically(path, Utf8ToCp1252(text));
+    const std::string updated = Utf8ToCp1252(text);
+    // Settings are stored again and again with the values they already have (the
+    // last page at every exit, say): a file that would not change is left alone,
+    // which spares a flush to the disk.
+    if (exists && updated == bytes) return true;
+    return WriteFileAtomically(path, updated);
 }
 
 int LeadingInt(const std::string& text) {

@@ -15,7 +15,8 @@ std::string ReadIniString(const std::string& path, const std::string& section, c
                           const std::string& defaultValue);
 
 // Writes key=value into the section. False when the file cannot be written
-// (the old file is then left as it was).
+// (the old file is then left as it was). A file that already says so is not
+// written at all.
 bool WriteIniString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value);
 

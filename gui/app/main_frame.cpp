@@ -316,6 +316,19 @@ void CMainFrame::ContactTermin(int source, int contact) {
 
 void CMainFrame::AddTrayIcon() { tray_->Add(); }
 
+void CMainFrame::CheckRemindersWhenShown() {
+    // A window that is shown but never painted still gets its check from the reminder timer.
+    if (isVisible() && !painted_) checkAfterPaint_ = true;
+    else PostStartCheck();
+}
+
+void CMainFrame::PostStartCheck() {
+    QTimer::singleShot(0, this, [] {
+        RunReminderCheck();
+        TraceLine("start checked");
+    });
+}
+
 void CMainFrame::OnLanguage() {
     if (!orvalo::ChooseLanguage("lang_termin.ini", this)) return;
     SetCommandImage(kCmdLanguage, 41 + GetCurrentLanguage());
@@ -361,6 +374,10 @@ void CMainFrame::paintEvent(QPaintEvent* event) {
     painted_ = true;
     TraceLine("painted");
     emit firstPainted();
+    if (checkAfterPaint_) {
+        checkAfterPaint_ = false;
+        PostStartCheck();
+    }
 }
 
 }  // namespace orvalo

@@ -79,6 +79,10 @@ public:
     // Opens the appointment editor for a contact, then re-creates the page.
     void ContactTermin(int source, int contact);
     void AddTrayIcon();
+    // The first reminder check of a start, just after the window has been
+    // painted (at once when it starts hidden): it reads every appointment, and
+    // the window should not wait for that.
+    void CheckRemindersWhenShown();
     // Off for renderings that must not write the settings.
     void SetStoreLastChild(bool store) { storeLastChild_ = store; }
     // Timer stopped, icon removed, "LastChild" stored, page removed. Runs once.
@@ -110,6 +114,7 @@ private:
     void OnLanguage();
     void UpdateToolbarStates();
     void ExitProgram();
+    void PostStartCheck();
 
     PageNavigation navigation_;
     CMainChildFrame* child_ = nullptr;
@@ -122,6 +127,7 @@ private:
     bool exiting_ = false;
     bool shutDown_ = false;
     bool painted_ = false;
+    bool checkAfterPaint_ = false;
     bool toolbarVisible_ = true;
     bool storeLastChild_ = true;
 };

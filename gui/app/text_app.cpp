@@ -88,7 +88,7 @@ void CtextApp::CreateFrame(bool minimized, int contact) {
     else frame_->ShowFrame();
     frame_->AddTrayIcon();
     frame_->ShowStartPage(CGlobalDaten().GetLastChild());
-    RunReminderCheck();
+    frame_->CheckRemindersWhenShown();
     if (contact != 0) {
         CMainFrame* frame = frame_.get();
         QMetaObject::invokeMethod(frame, [frame, contact] { frame->ContactTermin(0, contact); }, Qt::QueuedConnection);

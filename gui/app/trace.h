@@ -1,8 +1,8 @@
 #pragma once
 // With ORVALO_TRACE set, the program writes one line per step that tests of
-// the running program need to see (window shown, hidden, activation, end),
-// to standard error, with one or two numbers when given (not negative).
-// Without it, nothing.
+// the running program need to see (window shown, first reminder check done,
+// hidden, activation, end), to standard error, with one or two numbers when
+// given (not negative). Without it, nothing.
 
 namespace orvalo {
 

@@ -1,8 +1,5 @@
 #include "gui/dialogs/termin_show_dlg.h"
 
-#include <QSoundEffect>
-#include <QUrl>
-
 #include <cmath>
 
 #include "core/app/global_daten.h"
@@ -14,6 +11,7 @@
 #include "core/util/string_table.h"
 #include "core/util/text_format.h"
 #include "gui/dialogs/nochmal_dlg.h"
+#include "gui/platform/sound.h"
 #include "gui/toolkit/new_html_ctrl.h"
 #include "gui/toolkit/tagged_caption.h"
 
@@ -38,13 +36,6 @@ constexpr int kMinimumTextLines = 3;
 SoundPlayer& InstalledPlayer() {
     static SoundPlayer player;
     return player;
-}
-
-// One effect for the whole run: it has to outlive the window that started it.
-void PlayWithQt(const std::string& path) {
-    static QSoundEffect* effect = new QSoundEffect();
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    effect->play();
 }
 
 std::string Weekday(const CDate& date) { return LoadText(kFirstWeekdayText + date.DayOfWeek()); }
@@ -143,7 +134,7 @@ void CTerminShowDlg::OnInitDialog() {
     const std::string sound = CGlobalDaten().GetSound();
     if (sound.empty()) return;
     if (InstalledPlayer()) InstalledPlayer()(sound);
-    else PlayWithQt(sound);
+    else PlaySoundFile(sound);
 }
 
 void CTerminShowDlg::SetUpButtons() {

@@ -16,7 +16,7 @@ class CNewHtmlCtrl;
 
 // Plays the reminder sound once, asynchronously; nothing when the file is empty or cannot be played.
 using SoundPlayer = std::function<void(const std::string& path)>;
-// Installs the player; empty: the program's own (Qt Multimedia).
+// Installs the player; empty: the program's own (the sound module).
 void SetSoundPlayer(SoundPlayer player);
 
 // The dates of the occurrence the window shows for a given date.

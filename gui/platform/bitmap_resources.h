@@ -1,8 +1,9 @@
 #pragma once
 // The program's pictures by the resource ids its texts and controls use. Each
-// picture is drawn from the SVG files under resources/images, compiled into
-// the binary, at the device pixel ratio asked for, so it is sharp on every
-// screen. A strip's images are the files of one folder, named by their index
+// picture is drawn from the SVG files under resources/images at the device
+// pixel ratio asked for, so it is sharp on every screen: at 100 % and 200 %
+// the drawings made at build time, at other scales the SVG module (without
+// it, the 200 % drawing scaled). A strip's images are the files of one folder, named by their index
 // ("07-new-appointment.svg" is image 7); an index without a file stays empty.
 //
 //   102, 153, 184  the 16 x 16 command images (menus, toolbars, lists)

@@ -2,11 +2,17 @@
 // One running copy per user. The first copy holds an exclusive lock on a file
 // in the user's private runtime folder and listens on a local socket beside
 // it; a second start finds the lock taken, hands its request (code and
-// contact number) over the socket and ends.
+// contact number) over the socket and ends. Plain Unix sockets under Qt's
+// socket notifiers: Qt Network and the libraries beneath it would cost every
+// start more than this whole class.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace orvalo {
 
@@ -40,12 +46,19 @@ signals:
     void ActivationReceived(int code, int contact);
 
 private:
+    struct Connection;
+
+    bool Listen();
+    void StopListening();
     void AcceptConnections();
-    void ReadRequest(class QLocalSocket* socket);
+    void ReadRequest(int fd);
+    void Drop(int fd);
 
     QString folder_;
     int lockFd_ = -1;
-    QLocalServer server_;
+    int serverFd_ = -1;
+    std::unique_ptr<QSocketNotifier> serverNotifier_;
+    std::map<int, std::unique_ptr<Connection>> connections_;
 };
 
 }  // namespace orvalo

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <filesystem>
@@ -62,6 +63,8 @@ TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
     auto first = Start({});
     QByteArray trace;
     ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << trace.toStdString();
+    // The first reminder check, which creates the appointment file, follows the window.
+    ASSERT_TRUE(WaitForTrace(*first, trace, "start checked")) << trace.toStdString();
     const auto before = Listing(user.Root().Path());
 
     auto second = Start({});
@@ -128,6 +131,21 @@ TEST_F(ProgramProcessTest, ContactStartOpensTheEditorOnlyForAContactNumber) {
             ASSERT_TRUE(first->waitForFinished(5000)) << row;
         }
     }
+}
+
+// Sound, other picture scales and image files are loaded when first needed, not to start.
+TEST_F(ProgramProcessTest, StartLoadsNoModuleAndNoImagePlugin) {
+    auto program = Start({});
+    QByteArray trace;
+    ASSERT_TRUE(WaitForTrace(*program, trace, "start checked")) << trace.toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets"));
+    for (const char* library : {"liborvalo2_", "imageformats/", "libQt6Svg", "libQt6Multimedia", "libQt6Network"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
+    ASSERT_TRUE(program->waitForFinished(5000));
 }
 
 TEST_F(ProgramProcessTest, MissingDataFolderShowsTheAccessProblemFirst) {

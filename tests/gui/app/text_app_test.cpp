@@ -52,6 +52,14 @@ TEST_F(TextAppTest, FirstStartCreatesTheDefaultFolderAndOpensTheWindow) {
     ASSERT_NE(app.MainFrame(), nullptr);
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(app.MainFrame()->windowTitle().toStdString(), "Orvalo2");
+    // The first check reads every appointment: it comes right after the first paint, not before.
+    EXPECT_EQ(checks, 0);
+    bool painted = false;
+    QObject::connect(app.MainFrame(), &CMainFrame::firstPainted, [&] { painted = checks == 0; });
+    QElapsedTimer timer;
+    timer.start();
+    while (checks == 0 && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(painted);
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(app.HoldsLock());
     app.ExitInstance();
@@ -146,10 +154,16 @@ TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
 }
 
 TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
+    int checks = 0;
+    SetReminderCheck([&] { ++checks; });
     CtextApp app;
     ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
     EXPECT_FALSE(app.MainFrame()->isVisible());
     EXPECT_TRUE(app.MainFrame()->ReminderTimer().isActive());
+    // Without a window to paint, reminders are checked as soon as the program runs.
+    EXPECT_EQ(checks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checks, 1);
     EXPECT_TRUE(CtextApp::HasMinimizedSwitch("/x --MINIMIZED"));
     EXPECT_FALSE(CtextApp::HasMinimizedSwitch("--minimizedx"));
 }

@@ -6,8 +6,11 @@
 
 #include <vector>
 
+#include "core/app/user_folders.h"
 #include "gui/platform/painter_surface.h"
+#include "gui/platform/program_module.h"
 #include "support/gui_test_support.h"
+#include "support/temp_folder.h"
 
 namespace orvalo {
 namespace {
@@ -111,6 +114,31 @@ TEST(BitmapResourcesTest, LanguageFlagsAreTheLanguageCommandsImages) {
     const Bitmap commands = LoadBitmapResource(184);
     for (int language = 0; language < 6; ++language)
         EXPECT_LT(MeanDifference(Cell(flags, language, 16), Cell(commands, 41 + language, 16)), 4.0) << language;
+}
+
+// 100 % and 200 % were drawn at build time; other scales come from the SVG
+// module as sharp as those, or without it from the 200 % drawing, softer.
+TEST(BitmapResourcesTest, OtherScalesAreDrawnWithAndWithoutTheSvgModule) {
+    struct Case {
+        double ratio;
+        bool module;
+        double difference;  // from the 100 % drawing, at most
+    };
+    ASSERT_NE(FindModuleFunction("svg", "orvalo2_draw_svg"), nullptr);
+    testutil::TempFolder empty;
+    for (const Case c : {Case{1.5, true, 12.0}, Case{1.25, false, 20.0}}) {
+        const std::string folder = ProgramModuleFolder();
+        if (!c.module) SetProgramModuleFolder(empty.Path());
+        const Bitmap strip = LoadBitmapResource(184, c.ratio);
+        const Bitmap picture = LoadBitmapResource(191, c.ratio);
+        SetProgramModuleFolder(folder);
+        EXPECT_EQ(strip.Size(), LoadBitmapResource(184).Size()) << c.ratio;
+        EXPECT_EQ(strip.Image().height(), static_cast<int>(16 * c.ratio)) << c.ratio;
+        EXPECT_LT(MeanDifference(LoadBitmapResource(184).Image(), strip.Image()), c.difference) << c.ratio;
+        EXPECT_EQ(picture.Size(), (PxSize{236, 270})) << c.ratio;
+        EXPECT_LT(MeanDifference(LoadBitmapResource(191).Image(), picture.Image()), c.difference) << c.ratio;
+        ExpectDistinctPictures(strip, kCommandImageIndexes, 16, 30);
+    }
 }
 
 TEST(BitmapResourcesTest, HandCursorPointsWithItsFingertip) {
