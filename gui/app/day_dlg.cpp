@@ -56,10 +56,16 @@ void CDayDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); });
-    connect(view_, &CDayCtrl::contextMenuRequested, this, [this](int menuId, QPoint at) {
-        if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-    });
+    // Posted, as messages would be: a command may replace this page, and the
+    // view that asked must not be in the middle of its event handler then.
+    connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
+            Qt::QueuedConnection);
+    connect(
+        view_, &CDayCtrl::contextMenuRequested, this,
+        [this](int menuId, QPoint at) {
+            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
+        },
+        Qt::QueuedConnection);
     CMainChildDlg::OnInitDialog();
 }
 

@@ -18,6 +18,9 @@ bool CMainChildFrame::SetPage(std::unique_ptr<CMainChildDlg> page, const std::st
         return true;
     }
     if (page->Template() == nullptr) return false;
+    // The old page goes first: a page stores what it shows when it is
+    // destroyed, and its successor (maybe the same page again) starts from that.
+    page_.reset();
     page->setParent(this);
     page->setWindowFlags(Qt::Widget);
     page->Initialize();

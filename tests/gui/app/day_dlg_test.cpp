@@ -298,6 +298,16 @@ TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
 }
 
+TEST_F(DayStartTest, ShowingTheDayPageAgainKeepsTheShownDay) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    dynamic_cast<CDayDlg*>(frame.Page())->View()->SetDate(kDay.PlusDays(5));
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    EXPECT_EQ(dynamic_cast<CDayDlg*>(frame.Page())->View()->Date(1), kDay.PlusDays(5));
+    GetPageState() = CalendarPageState{};
+}
+
 TEST_F(DayStartTest, ContextMenuHasTheFramesLookAndThePagesStates) {
     CMainFrame frame;
     frame.SetStoreLastChild(false);
