@@ -170,6 +170,18 @@ void CDayCtrl::DrawHourRows(DrawSurface& surface, const PxRect& page, bool shown
     }
 }
 
+PxRect CDayCtrl::ItemBox(const CDayItem& item, int columnsLeft, int columnWidth) const {
+    const int left = columnsLeft + columnWidth * item.column;
+    const int right = columnsLeft + columnWidth * (item.column + item.span);
+    if (item.kind == 1)
+        return PxRect{left, kStripTop + kSlotHeight * item.first, right, kStripTop + kSlotHeight * (item.first + item.last)}
+            .Inflated(-4, -3);
+    const int firstSlot = 2 * firstHour_;
+    return PxRect{left, kHoursTop + kSlotHeight * (item.first - firstSlot), right,
+                  kHoursTop + kSlotHeight * (item.last - firstSlot + 1)}
+        .Inflated(-5, item.first == item.last ? -3 : -4);
+}
+
 void CDayCtrl::DrawItems(DrawSurface& surface, const PxRect& page, int index, bool allDay) {
     DayLayout& layout = layouts_[static_cast<std::size_t>(index)];
     const int columnsLeft = page.left + kMargin + kLabelWidth;
@@ -178,28 +190,14 @@ void CDayCtrl::DrawItems(DrawSurface& surface, const PxRect& page, int index, bo
     for (std::size_t i = 0; i < layout.items.size(); ++i) {
         CDayItem& item = layout.items[i];
         if (!item.IsShown() || (item.kind == 1) != allDay) continue;
-        PxRect box;
-        PxSize corner{10, 10};
-        if (allDay) {
-            box = PxRect{columnsLeft + columnWidth * item.column, kStripTop + kSlotHeight * item.first,
-                         columnsLeft + columnWidth * (item.column + item.span),
-                         kStripTop + kSlotHeight * (item.first + item.last)}
-                      .Inflated(-4, -3);
-        } else {
-            const bool single = item.first == item.last;
-            const int top = kHoursTop + kSlotHeight * (item.first - 2 * firstHour_);
-            box = PxRect{columnsLeft + columnWidth * item.column, top,
-                         columnsLeft + columnWidth * (item.column + item.span),
-                         kHoursTop + kSlotHeight * (item.last - 2 * firstHour_) + kSlotHeight}
-                      .Inflated(-5, single ? -3 : -4);
-            if (!single) corner = {15, 15};
-        }
+        const PxRect box = ItemBox(item, columnsLeft, columnWidth);
+        // Hit rectangles are kept relative to the page, whichever third of the strip it is in.
         item.hitLeft = box.left - page.left;
         item.hitTop = box.top;
         item.hitRight = box.right - page.left;
         item.hitBottom = box.bottom;
-        const bool selected = index == 1 && static_cast<int>(i) == selectedItem_;
-        if (selected)
+        const PxSize corner = allDay || item.first == item.last ? PxSize{10, 10} : PxSize{15, 15};
+        if (index == 1 && static_cast<int>(i) == selectedItem_)
             surface.RoundRect(box, corner, Pen{Colour(day_colours::kSelectedItemPen), 1, PenStyle::Dotted},
                               Colour(day_colours::kSelectedItem));
         else

@@ -85,6 +85,7 @@ private:
     void DrawDay(DrawSurface& surface, const PxRect& page, int index);
     void DrawHourRows(DrawSurface& surface, const PxRect& page, bool shownPage);
     void DrawItems(DrawSurface& surface, const PxRect& page, int index, bool allDay);
+    PxRect ItemBox(const CDayItem& item, int columnsLeft, int columnWidth) const;
     void UpdateScrollRange();
     void MoveSlotSelection(int step);
     void SelectAt(QPoint point);

@@ -154,6 +154,10 @@ TEST_F(DayCtrlItemsTest, ClickSelectsAnItemOrASlot) {
     Render();
     const int dentist = ItemWithText("Zahnarzt Dr. Müller");
     ASSERT_GE(dentist, 0);
+    // 9:00-10:00 in the first of two columns: (800 - 80) / 2 wide, shrunk by 5 and 4.
+    const CDayItem& placed = view.Layout(1).items[static_cast<std::size_t>(dentist)];
+    EXPECT_EQ((PxRect{placed.hitLeft, placed.hitTop, placed.hitRight, placed.hitBottom}),
+              (PxRect{75, 80 + 24 * 18 + 4, 70 + 360 - 5, 80 + 24 * 20 - 4}));
     const PxPoint centre = CentreOf(dentist);
     EXPECT_EQ(view.HitItem(centre.x, centre.y), dentist);
     testutil::Click(&view, QPoint(centre.x, centre.y));
