@@ -9,6 +9,7 @@
 
 #include "core/calendar/birthdays.h"
 #include "core/calendar/gruppen_liste.h"
+#include "gui/toolkit/deferred_errors.h"
 
 namespace orvalo {
 namespace {
@@ -92,6 +93,8 @@ void CDayCtrl::OnScrollDone() {
 void CDayCtrl::LoadIfNeeded() {
     for (std::size_t i = 0; i < 3; ++i) {
         if (loaded_[i].IsEmpty() || loaded_[i] != dates_[i]) {
+            // Loading runs while the strip is drawn: a file error is shown after the paint.
+            const ScopedDeferredErrors deferred;
             LoadDays(list_, dates_[0], dates_[2]);
             loaded_ = dates_;
             return;

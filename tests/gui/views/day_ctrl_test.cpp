@@ -7,6 +7,7 @@
 
 #include "day_view_test_support.h"
 #include "gui/platform/recording_surface.h"
+#include "gui/toolkit/message_error_sink.h"
 #include "support/busy_day.h"
 
 namespace orvalo {
@@ -223,6 +224,16 @@ TEST_F(DayCtrlTest, KeysMoveTheSelectionAndAskForCommands) {
     Key(Qt::Key_Return);
     Key(Qt::Key_Delete);  // nothing selected: nothing to delete
     EXPECT_EQ(commands, std::vector<int>{32771});
+}
+
+TEST_F(DayCtrlTest, AFileErrorIsShownAfterThePaint) {
+    const ScopedMessageBoxErrorSink sink;
+    data.folder.Write("daten/termine.vdt/x", "");  // a folder where the record file belongs
+    Open(600, 560);
+    EXPECT_TRUE(asked.empty());  // nothing while the strip was drawn
+    EXPECT_EQ(view.Entries().GetSize(), 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(asked.empty());
 }
 
 TEST_F(DayCtrlTest, RefreshReadsTheRecordsAgain) {
