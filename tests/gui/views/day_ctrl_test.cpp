@@ -199,6 +199,22 @@ TEST_F(DayCtrlTest, DraggingMoreThanHalfAPageFlipsTheDay) {
     }
 }
 
+TEST_F(DayCtrlTest, NavigationRectanglesFlipWithoutDragging) {
+    Open(600, 500);
+    view.SetNavigationRects({10, 0, 40, 30}, {560, 0, 590, 30});
+    struct Click {
+        QPoint press, release;
+        CDate expected;
+    };
+    for (const Click click : {Click{{575, 15}, {575, 15}, kDay.PlusDays(1)}, Click{{20, 15}, {20, 15}, kDay},
+                              Click{{575, 15}, {300, 15}, kDay}, Click{{300, 15}, {20, 15}, kDay}}) {
+        Press(QEvent::MouseButtonPress, click.press);
+        Press(QEvent::MouseButtonRelease, click.release);
+        ASSERT_TRUE(testutil::WaitForSlide(view));
+        EXPECT_EQ(view.Date(1), click.expected) << click.press.x() << " -> " << click.release.x();
+    }
+}
+
 TEST_F(DayCtrlTest, KeysMoveTheSelectionAndAskForCommands) {
     Open(600, 560);
     std::vector<int> commands;
