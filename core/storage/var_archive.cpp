@@ -19,7 +19,9 @@ void CVarArchive::Put(const std::uint8_t* data, std::size_t size) {
 }
 
 void CVarArchive::Get(std::uint8_t* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) data[i] = LoadedByte(position_ + i);
+    if (position_ + size <= loaded_.size()) std::memcpy(data, loaded_.data() + position_, size);
+    else
+        for (std::size_t i = 0; i < size; ++i) data[i] = LoadedByte(position_ + i);
     position_ += size;
 }
 
@@ -80,11 +82,16 @@ void CVarArchive::StoreText(const std::string& text) {
 
 std::string CVarArchive::LoadText() {
     if (position_ >= kMaxSize) return {};
-    std::string bytes;
-    std::size_t at = position_;
-    while (at < kMaxSize && LoadedByte(at) != 0) bytes += static_cast<char>(LoadedByte(at++));
-    position_ = std::min(at + 1, kMaxSize);
-    return Cp1252ToUtf8(bytes);
+    // The text runs to its zero byte; bytes beyond the record read as zero.
+    const std::size_t start = position_;
+    std::size_t end = start;
+    if (start < loaded_.size()) {
+        const auto* zero = static_cast<const std::uint8_t*>(std::memchr(&loaded_[start], 0, loaded_.size() - start));
+        end = zero != nullptr ? start + static_cast<std::size_t>(zero - &loaded_[start]) : loaded_.size();
+    }
+    position_ = std::min(end + 1, kMaxSize);
+    if (end == start) return {};
+    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&loaded_[start]), end - start));
 }
 
 void CVarArchive::ExchangeText(std::string& text) {

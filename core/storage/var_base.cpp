@@ -451,6 +451,12 @@ bool CVarBase::UpdateRecord(CVarData& record) {
 
 void CVarBase::LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count) {
     count = std::min(count, kMaxPieces);
+    if (count == 1) {
+        // Most records fit one block: read the piece where it lies.
+        CVarArchive archive(std::span<const std::uint8_t>(blocks + kBlockHeaderSize, kPieceSize));
+        record.Exchange(archive);
+        return;
+    }
     std::vector<std::uint8_t> bytes(std::size_t{count} * kPieceSize);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::memcpy(bytes.data() + std::size_t{i} * kPieceSize,

@@ -1,5 +1,6 @@
 #include "core/util/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvalo {
@@ -66,9 +67,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
+    // Plain ASCII, the common case, is the same in both encodings.
+    const auto firstHigh = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    std::string out(bytes.begin(), firstHigh);
+    if (firstHigh == bytes.end()) return out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    for (auto c = firstHigh; c != bytes.end(); ++c) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(*c)));
     return out;
 }
 

@@ -138,6 +138,15 @@ TEST(VarArchive, DamagedListCountCannotOutgrowTheRecord) {
     }
 }
 
+TEST(VarArchive, TextsInARowKeepTheirUmlautsAndEndings) {
+    const std::string bytes("Gr\xFC\xDF""e\0\0\x80 f\xE4llig\0plain\0tail", 26);
+    auto archive = LoaderOf(bytes);
+    std::vector<std::string> texts(5);
+    for (std::string& text : texts) archive.ExchangeText(text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Grüße", "", "€ fällig", "plain", "tail"}));
+    EXPECT_EQ(archive.GetPosition(), bytes.size() + 1);
+}
+
 TEST(VarArchive, TextWithoutZeroByteEndsAtTheRecordLimit) {
     const std::string bytes(CVarArchive::kMaxSize + 10, 'q');
     auto archive = LoaderOf(bytes);
