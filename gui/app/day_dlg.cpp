@@ -50,6 +50,8 @@ void CDayDlg::OnInitDialog() {
     view_ = new CDayCtrl(this);
     ReplaceControl(kViewId, view_);
     view_->SetContextMenuId(kContextMenuId);
+    // The view takes the keys whenever the page has the focus.
+    setFocusProxy(view_);
     const WorkingHours hours = ReadWorkingHours();
     view_->SetWorkingHours(hours.begin, hours.end);
     CDate& remembered = GetPageState().dayPageDate;
@@ -68,6 +70,8 @@ void CDayDlg::OnInitDialog() {
         Qt::QueuedConnection);
     CMainChildDlg::OnInitDialog();
 }
+
+void CDayDlg::OnActivatePage() { view_->setFocus(); }
 
 std::optional<bool> CDayDlg::IsCommandEnabled(int command) const {
     const bool itemSelected = view_ != nullptr && view_->SelectedItem() >= 0;

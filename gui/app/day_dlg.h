@@ -30,6 +30,7 @@ public:
 
     bool OnPageCommand(int command) override;
     std::optional<bool> IsCommandEnabled(int command) const override;
+    void OnActivatePage() override;
 
 protected:
     void OnInitDialog() override;

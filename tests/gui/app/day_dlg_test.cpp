@@ -293,7 +293,9 @@ TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     frame.SetStoreLastChild(false);
     frame.ShowStartPage(0);
     EXPECT_EQ(frame.CurrentPage(), kPageDay);
-    ASSERT_NE(dynamic_cast<CDayDlg*>(frame.Page()), nullptr);
+    auto* page = dynamic_cast<CDayDlg*>(frame.Page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->focusProxy(), page->View());  // the keys reach the view
     EXPECT_TRUE(frame.IsCommandEnabled(kNew));
     EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
 }
