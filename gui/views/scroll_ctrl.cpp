@@ -182,6 +182,15 @@ void CScrollCtrl::OnScrollDone() {
     repaint();
 }
 
+void CScrollCtrl::hideEvent(QHideEvent* event) {
+    // The program stays resident with its window hidden: the strip (three
+    // pages of screen size) is made again when the view is next painted.
+    StopSlide();
+    strip_ = Bitmap();
+    recreateStrip_ = true;
+    QWidget::hideEvent(event);
+}
+
 void CScrollCtrl::resizeEvent(QResizeEvent* event) {
     StopSlide();
     PlaceScrollBar();

@@ -50,6 +50,8 @@ public:
     void RequestRender();
     // Brings the strip up to date now, as the next paint would, and returns it.
     const Bitmap& UpdateStrip();
+    // Whether the strip is in memory (a hidden view gives it back).
+    bool HoldsStrip() const { return !strip_.IsNull(); }
 
 signals:
     void doubleClicked();
@@ -74,6 +76,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int Along(int x, int y) const { return vertical_ ? y : x; }

@@ -310,6 +310,18 @@ TEST_F(DayStartTest, ShowingTheDayPageAgainKeepsTheShownDay) {
     GetPageState() = CalendarPageState{};
 }
 
+TEST_F(DayStartTest, HidingTheWindowFreesTheDayStrip) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    frame.show();
+    CDayCtrl* view = dynamic_cast<CDayDlg*>(frame.Page())->View();
+    view->UpdateStrip();
+    ASSERT_TRUE(view->HoldsStrip());
+    frame.hide();
+    EXPECT_FALSE(view->HoldsStrip());
+}
+
 TEST_F(DayStartTest, ContextMenuHasTheFramesLookAndThePagesStates) {
     CMainFrame frame;
     frame.SetStoreLastChild(false);

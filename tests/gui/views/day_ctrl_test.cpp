@@ -215,6 +215,19 @@ TEST_F(DayCtrlTest, NavigationRectanglesFlipWithoutDragging) {
     }
 }
 
+TEST_F(DayCtrlTest, AHiddenViewGivesItsStripBackAndKeepsItsDay) {
+    Open(600, 500);
+    view.SetDate(kDay.PlusDays(3));
+    view.UpdateStrip();
+    ASSERT_TRUE(view.HoldsStrip());
+    view.hide();
+    EXPECT_FALSE(view.HoldsStrip());
+    view.show();
+    EXPECT_EQ(view.UpdateStrip().Size(), (PxSize{1800, 500}));
+    EXPECT_EQ(view.StripOffset(), 600);
+    EXPECT_EQ(view.Date(1), kDay.PlusDays(3));
+}
+
 TEST_F(DayCtrlTest, KeysMoveTheSelectionAndAskForCommands) {
     Open(600, 560);
     std::vector<int> commands;
