@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/app/global_daten.h"
 #include "core/calendar/feiertage.h"
@@ -100,10 +101,11 @@ void LayoutDay(const CTerminList& list, const CDate& date, const CGruppenListe& 
     SlotGrid grid;
     for (auto& row : grid) row.fill(-1);
     int allDayCount = 0;
-    const int size = list.GetSize();
-    for (int i = 0; i < size; ++i) {
+    std::vector<int> onDay;  // the list indices of the day's entries, in list order
+    for (int i = 0; i < list.GetSize(); ++i) {
         const CTermin& entry = list.GetAt(i);
         if (!entry.OccursIn(date, date)) continue;
+        onDay.push_back(i);
         if (entry.IsAllDayLike()) ++allDayCount;
         else PlaceTimed(grid, i, SlotRange(entry));
     }
@@ -112,9 +114,9 @@ void LayoutDay(const CTerminList& list, const CDate& date, const CGruppenListe& 
 
     int stored = 0;
     int allDayOrdinal = 0;
-    for (int i = 0; i < size && stored < DayLayout::kMaxItems; ++i) {
+    for (const int i : onDay) {
+        if (stored == DayLayout::kMaxItems) break;
         const CTermin& entry = list.GetAt(i);
-        if (!entry.OccursIn(date, date)) continue;
         CDayItem item;
         item.listIndex = i;
         if (entry.IsAllDayLike()) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the calendar pages share while the program runs (never stored): the
-// date each page comes back to, and the appointment last copied with
+// date a page comes back to, and the appointment last copied with
 // "Termin kopieren" (the system clipboard is not used).
 
 #include <cstdint>
@@ -11,9 +11,6 @@ namespace orvalo {
 
 struct CalendarPageState {
     CDate dayPageDate;  // empty: the page starts on today
-    CDate weekPageDate;
-    CDate monthPageDate;
-    int yearPageYear = 0;
     std::uint32_t copiedTerminId = 0;  // 0: nothing copied
 };
 

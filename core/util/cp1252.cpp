@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace orvalo {
 namespace {
@@ -120,6 +121,12 @@ std::string Utf8ToLower(std::string_view utf8) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return Utf8ToLower(a) == Utf8ToLower(b);
+}
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace orvalo

@@ -30,6 +30,8 @@ std::string Utf8ToLower(std::string_view utf8);
 
 // Compares two UTF-8 texts ignoring case as Utf8ToLower defines it.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The same for names made of ASCII letters (markup tags), without allocating.
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 
 // Decodes one UTF-8 character at pos and advances pos; malformed input gives
 // U+FFFD and advances by one byte.

@@ -14,6 +14,7 @@
 #include "core/util/clock.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
+#include "cli/record_reading.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/commands/snapshot_command.h"
@@ -52,15 +53,11 @@ bool ParseNumber(const std::string& text, int& value) {
     return true;
 }
 
+// The clock shows noon of the day, so the pages see it as today.
 bool ParseDate(const std::string& text, LocalDateTime& date) {
-    int year = 0, month = 0, day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||
-        !ParseNumber(text.substr(8, 2), day))
-        return false;
-    if (year < 1800 || year > 2100 || month < 1 || month > 12 || day < 1 || day > CDate::DaysInMonth(month, year))
-        return false;
-    date = LocalDateTime{year, month, day, 12, 0, 0, 0};
+    CDate day;
+    if (!cli::ParseIsoDate(text, day)) return false;
+    date = LocalDateTime{day.GetYear(), day.GetMonth(), day.GetDay(), 12, 0, 0, 0};
     return true;
 }
 

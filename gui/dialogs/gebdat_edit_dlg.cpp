@@ -18,8 +18,6 @@ namespace orvalo {
 namespace {
 
 constexpr int kFirstOccasionText = 1098;
-constexpr int kFirstReminderText = 2128;
-constexpr int kReminderChoices = 17;
 constexpr int kReminderOnDate = 16;
 constexpr int kDateMissingText = 1039;
 constexpr int kNameMissingText = 1040;
@@ -31,10 +29,9 @@ CGebdatEditDlg::CGebdatEditDlg(QWidget* parent) : CNewDialog(163, parent) {}
 void CGebdatEditDlg::OnInitDialog() {
     groupBox_ = new CColorBox(this);
     ReplaceControl(kGroup, groupBox_);
-    connect(groupBox_, &QComboBox::activated, this, [this] { OnNotify(kGroup, ControlEvent::SelChange); });
     for (int i = 0; i < 2; ++i) AddItem(kOccasion, LoadText(kFirstOccasionText + i), i);
     FillGroups(values_.group);
-    for (int i = 0; i < kReminderChoices; ++i) AddItem(kReminderChoice, LoadText(kFirstReminderText + i), i);
+    for (int i = 0; i < kReminderChoiceCount; ++i) AddItem(kReminderChoice, ReminderChoiceText(i), i);
     ShowValues();
 }
 

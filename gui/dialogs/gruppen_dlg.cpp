@@ -30,7 +30,6 @@ CGruppenDlg::CGruppenDlg(CGruppenListe& groups, QWidget* parent) : CNewDialog(14
 void CGruppenDlg::OnInitDialog() {
     list_ = new CColorList(this);
     ReplaceControl(kList, list_);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { OnNotify(kList, ControlEvent::DoubleClick); });
     list_->Fill(groups_.ListBoxItems());
 }
 

@@ -12,17 +12,15 @@
 namespace orvalo {
 namespace {
 
-constexpr int kFirstRepeatText = 2180;
-constexpr int kRepeatChoices = 17;
 constexpr int kDateAndTimeMissingText = 1089;
 
 }  // namespace
 
 CNochmalDlg::CNochmalDlg(int choice, QWidget* parent)
-    : CNewDialog(185, parent), choice_(choice >= 0 && choice < kRepeatChoices ? choice : 0) {}
+    : CNewDialog(185, parent), choice_(choice >= 0 && choice < kReminderChoiceCount ? choice : 0) {}
 
 void CNochmalDlg::OnInitDialog() {
-    for (int i = 0; i < kRepeatChoices; ++i) AddItem(kChoice, LoadText(kFirstRepeatText + i), i);
+    for (int i = 0; i < kReminderChoiceCount; ++i) AddItem(kChoice, RepeatChoiceText(i), i);
     ShowValues();
 }
 

@@ -19,8 +19,6 @@
 namespace orvalo {
 namespace {
 
-constexpr int kFirstReminderText = 2128;
-constexpr int kReminderChoices = 17;
 constexpr int kReminderOnDate = 16;
 constexpr int kFirstRecurrenceText = 2048;
 constexpr int kRecurrenceChoices = 8;
@@ -44,7 +42,6 @@ CTerminEditDlg::CTerminEditDlg(QWidget* parent) : CNewDialog(136, parent) {}
 void CTerminEditDlg::OnInitDialog() {
     groupBox_ = new CColorBox(this);
     ReplaceControl(kGroup, groupBox_);
-    connect(groupBox_, &QComboBox::activated, this, [this] { OnNotify(kGroup, ControlEvent::SelChange); });
     FillLists();
     if (auto* contact = ControlAs<CTextWnd>(kContact)) {
         contact->SetColors(kContactBackground, Rgb(0, 0, 0));
@@ -59,7 +56,7 @@ void CTerminEditDlg::OnInitDialog() {
 }
 
 void CTerminEditDlg::FillLists() {
-    for (int i = 0; i < kReminderChoices; ++i) AddItem(kReminderChoice, LoadText(kFirstReminderText + i), i);
+    for (int i = 0; i < kReminderChoiceCount; ++i) AddItem(kReminderChoice, ReminderChoiceText(i), i);
     FillGroups(values_.group);
     for (int i = 0; i < kRecurrenceChoices; ++i) AddItem(kRecurrence, LoadText(kFirstRecurrenceText + i), i);
 }

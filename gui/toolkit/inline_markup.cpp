@@ -1,7 +1,8 @@
 #include "gui/toolkit/inline_markup.h"
 
 #include <array>
-#include <cctype>
+
+#include "core/util/cp1252.h"
 
 namespace orvalo {
 namespace {
@@ -17,14 +18,6 @@ constexpr std::array<std::string_view, 10> kFlowPlain = {"<b>",    "</b>",  "<li
                                                          "</u>",   "<red>", "<green>", "<black>", "<gray>"};
 constexpr std::array<std::string_view, 9> kBigPlain = {"<big>", "<b>",     "<link>",  "<u>",        "<red>",
                                                        "<green>", "<black>", "<gray>", "<strikeout>"};
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ bool NextInlineToken(std::string_view& rest, InlineTagTable table, InlineToken& 
     const std::string_view tag = rest.substr(0, close + 1);
     rest.remove_prefix(close + 1);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (EqualsIgnoreCase(tag, table[i])) {
+        if (EqualsIgnoreAsciiCase(tag, table[i])) {
             token = {std::string(tag), static_cast<int>(i) + 1};
             return true;
         }

@@ -4,19 +4,13 @@
 #include <cctype>
 #include <optional>
 
+#include "core/util/cp1252.h"
+
 namespace orvalo {
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() && EqualsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Reads like atoi (leading blanks, a sign, digits up to the first other
@@ -76,7 +70,7 @@ bool NextMarkupToken(std::string_view& rest, std::string& token) {
 
 MarkupTagInfo ClassifyMarkupTag(std::string_view tag) {
     for (const FixedTag& fixed : kFixedTags)
-        if (EqualsIgnoreCase(tag, fixed.text)) return {fixed.tag, 0};
+        if (EqualsIgnoreAsciiCase(tag, fixed.text)) return {fixed.tag, 0};
 
     auto numberAfter = [&](std::size_t prefixLength) { return ReadNumber(tag.substr(prefixLength)); };
     if (StartsWithIgnoreCase(tag, "<tab"))

@@ -559,6 +559,8 @@ void CNewDialog::ReplaceControl(int id, QWidget* widget) {
     controls_[id] = widget;
     kinds_[id] = ControlKind::OwnerDrawn;
     widget->setObjectName(QStringLiteral("control%1").arg(id));
+    // The widget reports to the dialog as the control it replaces did.
+    Connect(id, widget);
 }
 
 PxRect CNewDialog::ControlRect(int id) const {

@@ -92,7 +92,8 @@ public:
     ControlKind KindOf(int id) const;
     // The id the converted list view had (0: none).
     int ConvertedListId() const { return convertedListId_; }
-    // Puts a widget of the caller's in the place (and tab position) of a control.
+    // Puts a widget of the caller's in the place (and tab position) of a
+    // control; it notifies the dialog as a template control of its kind does.
     void ReplaceControl(int id, QWidget* widget);
 
     PxRect ControlRect(int id) const;

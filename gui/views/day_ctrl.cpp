@@ -248,9 +248,12 @@ void CDayCtrl::mousePressEvent(QMouseEvent* event) {
 
 void CDayCtrl::SetFirstVisibleHour(int hour) {
     hour = std::clamp(hour, 0, maxFirstHour_);
-    if (QScrollBar* bar = VerticalScrollBar(); bar != nullptr && bar->value() != hour) bar->setValue(hour);
     if (hour == firstHour_) return;
     firstHour_ = hour;
+    if (QScrollBar* bar = VerticalScrollBar()) {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(hour);
+    }
     RequestRender();
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/output/print_doc.h"
 #include "tests/core/output/pdf_tools.h"
-#include "tests/core/output/recording_error_sink.h"
+#include "support/recording_error_sink.h"
 #include "tests/core/output/test_images.h"
 #include "tests/support/temp_folder.h"
 
@@ -233,12 +233,12 @@ TEST(PdfExportTest, AFileThatCannotBeWrittenIsReported) {
 
 TEST(PdfExportTest, APictureThatCannotBeLoadedStopsTheExport) {
     TempFolder folder;
-    testing::RecordingErrorSink sink;
+    testutil::RecordingErrorSink sink;
     CPrintDoc doc;
     doc.AddPrintImage(folder / "fehlt.jpg", {0, 0, 100, 100});
     EXPECT_FALSE(doc.Images()[0].loaded);
     EXPECT_FALSE(doc.ExportPdf(folder / "Termine.pdf"));
-    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.texts.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder / "Termine.pdf"));
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/output/ascii85.h"
 #include "tests/core/output/pdf_tools.h"
-#include "tests/core/output/recording_error_sink.h"
+#include "support/recording_error_sink.h"
 #include "tests/core/output/test_images.h"
 #include "tests/support/temp_folder.h"
 
@@ -307,7 +307,7 @@ class BrokenImageTest : public ::testing::TestWithParam<BrokenImageCase> {};
 
 TEST_P(BrokenImageTest, StopsTheBuildAndNamesTheFile) {
     TempFolder folder;
-    testing::RecordingErrorSink sink;
+    testutil::RecordingErrorSink sink;
     testing::TestImageDecoder decoder;
     const BrokenImageCase& c = GetParam();
     const std::string path = c.bytes.empty() ? folder / c.fileName : folder.Write(c.fileName, c.bytes);
@@ -322,7 +322,7 @@ TEST_P(BrokenImageTest, StopsTheBuildAndNamesTheFile) {
     pdf.PdfImage(0, 0, 10, 10, 1);
     pdf.EndPdfPage();
     EXPECT_FALSE(pdf.BuildPdf());
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"Die Grafikdatei:\n" + path + "\nkonnte nicht geladen werden"});
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"Die Grafikdatei:\n" + path + "\nkonnte nicht geladen werden"});
     EXPECT_TRUE(pdf.Output().empty());
     EXPECT_FALSE(pdf.SavePdf(folder / "out.pdf"));
     EXPECT_FALSE(std::filesystem::exists(folder / "out.pdf"));

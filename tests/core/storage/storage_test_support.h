@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the storage tests: a record kind with a text and a number
-// whose serialised size a test chooses, a sink that keeps every reported
-// error, and builders of raw blocks.
+// whose serialised size a test chooses, and builders of raw blocks (the sink
+// that keeps every reported error comes with them).
 
 #include <cstdint>
 #include <string>
@@ -9,24 +9,9 @@
 
 #include "core/storage/var_base.h"
 #include "core/storage/var_data.h"
-#include "core/util/error_sink.h"
+#include "support/recording_error_sink.h"
 
 namespace orvalo::testutil {
-
-class RecordingErrorSink : public ErrorSink {
-public:
-    RecordingErrorSink() { SetErrorSink(this); }
-    ~RecordingErrorSink() override { SetErrorSink(nullptr); }
-    RecordingErrorSink(const RecordingErrorSink&) = delete;
-    RecordingErrorSink& operator=(const RecordingErrorSink&) = delete;
-
-    void ReportError(ErrorStyle style, const std::string& text) override {
-        styles.push_back(style);
-        texts.push_back(text);
-    }
-    std::vector<ErrorStyle> styles;
-    std::vector<std::string> texts;
-};
 
 // Serialised as a 4-byte number, then the text and its zero byte.
 class TestRecord : public CVarData {

@@ -1,12 +1,12 @@
 #pragma once
-// Collects the errors the core reports while it is installed.
+// Keeps every error the core reports while it is installed.
 
 #include <string>
 #include <vector>
 
 #include "core/util/error_sink.h"
 
-namespace orvalo::testing {
+namespace orvalo::testutil {
 
 class RecordingErrorSink : public ErrorSink {
 public:
@@ -15,8 +15,12 @@ public:
     RecordingErrorSink(const RecordingErrorSink&) = delete;
     RecordingErrorSink& operator=(const RecordingErrorSink&) = delete;
 
-    void ReportError(ErrorStyle, const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
+    void ReportError(ErrorStyle style, const std::string& text) override {
+        styles.push_back(style);
+        texts.push_back(text);
+    }
+    std::vector<ErrorStyle> styles;
+    std::vector<std::string> texts;
 };
 
-}  // namespace orvalo::testing
+}  // namespace orvalo::testutil
