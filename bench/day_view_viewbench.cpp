@@ -44,11 +44,24 @@ private:
     std::string folder_;
 };
 
+// A redraw at rest draws the shown day only.
+void BM_DrawShownDay(benchmark::State& state) {
+    BusyDayView busy;
+    for (auto _ : state) {
+        busy.view.RequestRender();
+        busy.view.UpdateStrip();
+        benchmark::DoNotOptimize(busy.view.StripPage(1).Image().constBits());
+    }
+}
+BENCHMARK(BM_DrawShownDay)->Unit(benchmark::kMicrosecond);
+
+// A drag or slide needs the neighbouring days as well.
 void BM_DrawThreeDayStrip(benchmark::State& state) {
     BusyDayView busy;
     for (auto _ : state) {
         busy.view.RequestRender();
-        benchmark::DoNotOptimize(busy.view.UpdateStrip().Image().constBits());
+        busy.view.CompleteStrip();
+        benchmark::DoNotOptimize(busy.view.StripPage(2).Image().constBits());
     }
 }
 BENCHMARK(BM_DrawThreeDayStrip)->Unit(benchmark::kMicrosecond);
@@ -57,7 +70,8 @@ void BM_ReadAndDrawThreeDayStrip(benchmark::State& state) {
     BusyDayView busy;
     for (auto _ : state) {
         busy.view.RefreshData();
-        benchmark::DoNotOptimize(busy.view.UpdateStrip().Image().constBits());
+        busy.view.CompleteStrip();
+        benchmark::DoNotOptimize(busy.view.StripPage(2).Image().constBits());
     }
 }
 BENCHMARK(BM_ReadAndDrawThreeDayStrip)->Unit(benchmark::kMicrosecond);

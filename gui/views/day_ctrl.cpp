@@ -102,14 +102,15 @@ void CDayCtrl::LoadIfNeeded() {
     }
 }
 
-void CDayCtrl::RenderPages(DrawSurface& surface, int pageWidth, int pageHeight) {
+void CDayCtrl::PreparePages() {
     ApplyPageShift();
     LoadIfNeeded();
-    for (int page = 0; page < 3; ++page) {
-        LayoutDay(list_, dates_[static_cast<std::size_t>(page)], CGruppenListe::Get(),
-                  layouts_[static_cast<std::size_t>(page)]);
-        DrawDay(surface, {page * pageWidth, 0, (page + 1) * pageWidth, pageHeight}, page);
-    }
+}
+
+void CDayCtrl::RenderPage(DrawSurface& surface, int index, int pageWidth, int pageHeight) {
+    const auto page = static_cast<std::size_t>(index);
+    LayoutDay(list_, dates_[page], CGruppenListe::Get(), layouts_[page]);
+    DrawDay(surface, {0, 0, pageWidth, pageHeight}, index);
 }
 
 // ---- drawing

@@ -64,7 +64,7 @@ public:
     const CTerminList& Entries() const { return list_; }
     const DayLayout& Layout(int page) const { return layouts_[static_cast<std::size_t>(page)]; }
 
-    void RenderPages(DrawSurface& surface, int pageWidth, int pageHeight) override;
+    void RenderPage(DrawSurface& surface, int index, int pageWidth, int pageHeight) override;
 
 signals:
     // A right click asks for the context menu at the screen position.
@@ -73,6 +73,7 @@ signals:
     void commandRequested(int command);
 
 protected:
+    void PreparePages() override;
     void OnScrollDone() override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

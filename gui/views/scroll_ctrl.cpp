@@ -40,7 +40,8 @@ void CScrollCtrl::SetNavigationRects(const PxRect& previous, const PxRect& next)
 }
 
 void CScrollCtrl::RequestRender() {
-    renderPages_ = true;
+    drawn_.fill(false);
+    prepared_ = false;
     update();
 }
 
@@ -65,43 +66,76 @@ void CScrollCtrl::PlaceScrollBar() {
     scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
 }
 
-const Bitmap& CScrollCtrl::UpdateStrip() {
+void CScrollCtrl::FitPages() {
     const PxSize client = ClientSize();
-    if (client.cx <= 0 || client.cy <= 0) return strip_;
+    if (client.cx <= 0 || client.cy <= 0) return;
     if (firstPaint_) {
         pageSize_ = client;
         offset_ = PageLength();
         firstPaint_ = false;
     }
-    if (recreateStrip_) {
-        // The strip keeps showing the same page at the new size.
-        const int oldLength = PageLength();
-        const int index = oldLength > 0 ? std::clamp(offset_ / oldLength, 0, 2) : 0;
-        strip_ = vertical_ ? Bitmap(client.cx, 3 * client.cy, devicePixelRatioF())
-                           : Bitmap(3 * client.cx, client.cy, devicePixelRatioF());
-        strip_.SetName("strip");
-        recreateStrip_ = false;
-        renderPages_ = true;
-        pageSize_ = client;
-        offset_ = PageLength() * index;
-        last_ = {};
-    }
-    if (renderPages_) {
-        renderPages_ = false;
-        PainterSurface surface(strip_);
-        RenderPages(surface, pageSize_.cx, pageSize_.cy);
-    }
-    return strip_;
+    if (!recreateStrip_) return;
+    // The strip keeps showing the same page at the new size.
+    const int oldLength = PageLength();
+    const int index = oldLength > 0 ? std::clamp(offset_ / oldLength, 0, 2) : 0;
+    DropPages();
+    recreateStrip_ = false;
+    pageSize_ = client;
+    offset_ = PageLength() * index;
+    last_ = {};
 }
 
+void CScrollCtrl::DropPages() {
+    for (Bitmap& page : pages_) page = Bitmap();
+    drawn_.fill(false);
+    prepared_ = false;
+}
+
+void CScrollCtrl::EnsurePage(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (drawn_[at] || pageSize_.cx <= 0 || pageSize_.cy <= 0) return;
+    if (!prepared_) {
+        prepared_ = true;
+        PreparePages();
+    }
+    if (pages_[at].IsNull()) {
+        pages_[at] = Bitmap(pageSize_.cx, pageSize_.cy, devicePixelRatioF());
+        pages_[at].SetName("strip");
+    }
+    PainterSurface surface(pages_[at]);
+    RenderPage(surface, index, pageSize_.cx, pageSize_.cy);
+    drawn_[at] = true;
+}
+
+void CScrollCtrl::UpdateStrip() {
+    FitPages();
+    EnsurePage(1);
+}
+
+void CScrollCtrl::CompleteStrip() {
+    FitPages();
+    for (int index = 0; index < 3; ++index) EnsurePage(index);
+}
+
+const Bitmap& CScrollCtrl::StripPage(int index) const { return pages_[static_cast<std::size_t>(std::clamp(index, 0, 2))]; }
+
 void CScrollCtrl::paintEvent(QPaintEvent*) {
-    UpdateStrip();
-    if (strip_.IsNull()) return;
+    FitPages();
+    const int length = PageLength();
+    if (length <= 0) return;
+    // The window onto the strip covers one page, or the ends of two while it moves.
+    const int first = std::clamp(offset_ / length, 0, 2);
+    const int into = offset_ - first * length;
     QPainter painter(this);
-    const double ratio = strip_.DevicePixelRatio();
-    const QPoint at = vertical_ ? QPoint(0, offset_) : QPoint(offset_, 0);
-    const QRect source(at * ratio, QSize(pageSize_.cx, pageSize_.cy) * ratio);
-    painter.drawImage(QRect(0, 0, pageSize_.cx, pageSize_.cy), strip_.Image(), source);
+    for (int index = first; index <= std::min(first + 1, 2); ++index) {
+        const int shift = (index - first) * length - into;  // where the page starts in the widget
+        if (shift >= length) break;
+        EnsurePage(index);
+        const Bitmap& page = pages_[static_cast<std::size_t>(index)];
+        if (page.IsNull()) continue;
+        const QPoint origin = vertical_ ? QPoint(0, shift) : QPoint(shift, 0);
+        painter.drawImage(QRectF(origin, QSizeF(pageSize_.cx, pageSize_.cy)), page.Image());
+    }
 }
 
 void CScrollCtrl::mousePressEvent(QMouseEvent* event) {
@@ -177,8 +211,9 @@ void CScrollCtrl::OnScrollDone() {
     const int length = PageLength();
     if (length <= 0 || (offset_ != 0 && offset_ != 2 * length)) return;
     pageShift_ = offset_ == 0 ? -1 : 1;
-    renderPages_ = true;
+    // The page in sight becomes the current one; the others are drawn for the new period.
     offset_ = length;
+    RequestRender();
     repaint();
 }
 
@@ -186,7 +221,7 @@ void CScrollCtrl::hideEvent(QHideEvent* event) {
     // The program stays resident with its window hidden: the strip (three
     // pages of screen size) is made again when the view is next painted.
     StopSlide();
-    strip_ = Bitmap();
+    DropPages();
     recreateStrip_ = true;
     QWidget::hideEvent(event);
 }
@@ -195,7 +230,6 @@ void CScrollCtrl::resizeEvent(QResizeEvent* event) {
     StopSlide();
     PlaceScrollBar();
     recreateStrip_ = true;
-    renderPages_ = true;
     QWidget::resizeEvent(event);
     update();
 }

@@ -6,9 +6,16 @@
 // the view moves its period by one (PageShift) and draws the strip again
 // around the new period. Pages are drawn once into the strip and only copied
 // while the strip moves.
+//
+// Each page of the strip is a bitmap of its own, drawn when it first comes
+// into sight: at rest only the current page is drawn and held, so the first
+// paint and every redraw at rest cost one page, and a neighbour is drawn
+// when a drag or a slide first shows it.
 
 #include <QTimer>
 #include <QWidget>
+
+#include <array>
 
 #include "gui/platform/bitmap.h"
 #include "gui/platform/draw_surface.h"
@@ -48,17 +55,25 @@ public:
 
     // The pages are drawn again before the next paint.
     void RequestRender();
-    // Brings the strip up to date now, as the next paint would, and returns it.
-    const Bitmap& UpdateStrip();
+    // Brings the shown page up to date now, as a paint at rest would.
+    void UpdateStrip();
+    // Draws the pages still missing from the strip, as a drag or slide would.
+    void CompleteStrip();
+    // A page of the strip (0 previous, 1 current, 2 next); null until drawn.
+    const Bitmap& StripPage(int index) const;
     // Whether the strip is in memory (a hidden view gives it back).
-    bool HoldsStrip() const { return !strip_.IsNull(); }
+    bool HoldsStrip() const { return !pages_[1].IsNull(); }
 
 signals:
     void doubleClicked();
 
 protected:
-    // Draws the three pages side by side into the strip, each pageWidth x pageHeight.
-    virtual void RenderPages(DrawSurface& surface, int pageWidth, int pageHeight) = 0;
+    // Called before pages are drawn after the strip was invalidated, once for
+    // every page drawn from then on (a view loads its data or moves its period here).
+    virtual void PreparePages() {}
+    // Draws page index (0 previous, 1 current, 2 next) into a surface of its own,
+    // pageWidth x pageHeight.
+    virtual void RenderPage(DrawSurface& surface, int index, int pageWidth, int pageHeight) = 0;
     // The slide has come to rest; on an outer page PageShift is set and the strip re-centred.
     virtual void OnScrollDone();
 
@@ -84,16 +99,21 @@ private:
     int SnappedPage(int position) const;
     void SlideStep();
     void PlaceScrollBar();
+    // Adjusts the page size to the client area and drops pages of the old size.
+    void FitPages();
+    void EnsurePage(int index);
+    void DropPages();
 
     bool vertical_ = false;
     int offset_ = 0;
     int target_ = 0;
     int pageShift_ = 0;
     PxSize pageSize_{};
-    Bitmap strip_;
+    std::array<Bitmap, 3> pages_;
+    std::array<bool, 3> drawn_{};
     bool firstPaint_ = true;
     bool recreateStrip_ = true;
-    bool renderPages_ = false;
+    bool prepared_ = false;
     bool dragging_ = false;
     bool pressedInNavigation_ = false;
     PxPoint last_{};

@@ -29,18 +29,14 @@ protected:
         view.SetDate(kDay);
         view.UpdateStrip();
     }
+    // The shown page drawn again into a recording.
     RecordingSurface Render() {
         RecordingSurface surface;
-        view.RenderPages(surface, view.ClientSize().cx, view.ClientSize().cy);
+        view.RenderPage(surface, 1, view.ClientSize().cx, view.ClientSize().cy);
         return surface;
     }
-    // The operations drawn on the shown page (the middle third of the strip).
-    std::vector<DrawOp> OnShownPage(const RecordingSurface& surface, DrawOpKind kind) const {
-        std::vector<DrawOp> shown;
-        const int width = view.ClientSize().cx;
-        for (const DrawOp& op : surface.OpsOf(kind))
-            if (op.rect.left >= width && op.rect.left < 2 * width) shown.push_back(op);
-        return shown;
+    static std::vector<DrawOp> OnShownPage(const RecordingSurface& surface, DrawOpKind kind) {
+        return surface.OpsOf(kind);
     }
     void Press(QEvent::Type type, QPoint at) { SendMouse(&view, type, at); }
     void Key(int key) {
@@ -58,7 +54,7 @@ TEST_F(DayCtrlTest, HoursOutsideTheWorkingDayAreShaded) {
     for (const DrawOp& fill : OnShownPage(Render(), DrawOpKind::Fill))
         if (fill.colour == Rgb(245, 245, 245)) {
             shaded.emplace_back(fill.rect.top, fill.rect.Height());
-            EXPECT_EQ(fill.rect.left, 600 + 10 + 61);
+            EXPECT_EQ(fill.rect.left, 10 + 61);
             EXPECT_EQ(fill.rect.Width(), 600 - 85);
         }
     std::vector<std::pair<int, int>> expected;
@@ -199,6 +195,37 @@ TEST_F(DayCtrlTest, DraggingMoreThanHalfAPageFlipsTheDay) {
     }
 }
 
+TEST_F(DayCtrlTest, ANeighbourIsDrawnWhenADragFirstShowsIt) {
+    Open(600, 500);
+    EXPECT_FALSE(view.StripPage(1).IsNull());
+    EXPECT_TRUE(view.StripPage(0).IsNull());
+    EXPECT_TRUE(view.StripPage(2).IsNull());
+
+    Press(QEvent::MouseButtonPress, {300, 20});
+    Press(QEvent::MouseMove, {250, 20});  // 50 pixels of the next day come into sight
+    // The widget shows today from x 50 on and, in its last 50 pixels, the start of tomorrow.
+    const QImage shown = view.grab().toImage();
+    ASSERT_FALSE(view.StripPage(2).IsNull());
+    EXPECT_TRUE(view.StripPage(0).IsNull());
+    const auto differs = [&](int x, int page, int pageX) {
+        int count = 0;
+        for (int y = 0; y < 500; ++y) {
+            const Rgb expected = view.StripPage(page).PixelAt(pageX, y);
+            count += shown.pixelColor(x, y) != QColor(expected.r, expected.g, expected.b);
+        }
+        return count;
+    };
+    EXPECT_EQ(differs(20, 1, 70), 0);
+    EXPECT_EQ(differs(580, 2, 30), 0);
+    EXPECT_GT(differs(580, 1, 30), 0);  // the titles of the two days differ there
+    Press(QEvent::MouseButtonRelease, {250, 20});
+    ASSERT_TRUE(testutil::WaitForSlide(view));
+    EXPECT_EQ(view.Date(1), kDay);
+
+    view.CompleteStrip();
+    EXPECT_FALSE(view.StripPage(0).IsNull());
+}
+
 TEST_F(DayCtrlTest, NavigationRectanglesFlipWithoutDragging) {
     Open(600, 500);
     view.SetNavigationRects({10, 0, 40, 30}, {560, 0, 590, 30});
@@ -223,7 +250,8 @@ TEST_F(DayCtrlTest, AHiddenViewGivesItsStripBackAndKeepsItsDay) {
     view.hide();
     EXPECT_FALSE(view.HoldsStrip());
     view.show();
-    EXPECT_EQ(view.UpdateStrip().Size(), (PxSize{1800, 500}));
+    view.UpdateStrip();
+    EXPECT_EQ(view.StripPage(1).Size(), (PxSize{600, 500}));
     EXPECT_EQ(view.StripOffset(), 600);
     EXPECT_EQ(view.Date(1), kDay.PlusDays(3));
 }
