@@ -1,7 +1,7 @@
-// Drawing the day view's three-day strip (the previous, the shown and the
-// next day) of a busy day into its off-screen bitmap, as a paint after a
-// change of date or selection does; and the same with the records read again,
-// as after an edit.
+// Drawing the day view of a busy day: the shown day, as a paint at rest after
+// a change of date or selection does; the three-day strip (the previous, the
+// shown and the next day) that a drag draws into its off-screen pages; and the
+// strip with the records read again, as after an edit.
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ public:
         view.show();
         view.resize(1040, 720);
         view.SetDate(testutil::BusyDayDate());
-        view.UpdateStrip();
+        static_cast<void>(view.grab());  // the first paint reads the records
     }
     ~BusyDayView() { std::filesystem::remove_all(folder_); }
 
@@ -44,13 +44,12 @@ private:
     std::string folder_;
 };
 
-// A redraw at rest draws the shown day only.
+// A paint at rest draws the shown day only (here into a pixmap of the view's size).
 void BM_DrawShownDay(benchmark::State& state) {
     BusyDayView busy;
     for (auto _ : state) {
         busy.view.RequestRender();
-        busy.view.UpdateStrip();
-        benchmark::DoNotOptimize(busy.view.StripPage(1).Image().constBits());
+        benchmark::DoNotOptimize(busy.view.grab());
     }
 }
 BENCHMARK(BM_DrawShownDay)->Unit(benchmark::kMicrosecond);

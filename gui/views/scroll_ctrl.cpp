@@ -91,13 +91,16 @@ void CScrollCtrl::DropPages() {
     prepared_ = false;
 }
 
+void CScrollCtrl::PreparePagesOnce() {
+    if (prepared_) return;
+    prepared_ = true;
+    PreparePages();
+}
+
 void CScrollCtrl::EnsurePage(int index) {
     const auto at = static_cast<std::size_t>(index);
     if (drawn_[at] || pageSize_.cx <= 0 || pageSize_.cy <= 0) return;
-    if (!prepared_) {
-        prepared_ = true;
-        PreparePages();
-    }
+    PreparePagesOnce();
     if (pages_[at].IsNull()) {
         pages_[at] = Bitmap(pageSize_.cx, pageSize_.cy, devicePixelRatioF());
         pages_[at].SetName("strip");
@@ -107,11 +110,6 @@ void CScrollCtrl::EnsurePage(int index) {
     drawn_[at] = true;
 }
 
-void CScrollCtrl::UpdateStrip() {
-    FitPages();
-    EnsurePage(1);
-}
-
 void CScrollCtrl::CompleteStrip() {
     FitPages();
     for (int index = 0; index < 3; ++index) EnsurePage(index);
@@ -119,22 +117,36 @@ void CScrollCtrl::CompleteStrip() {
 
 const Bitmap& CScrollCtrl::StripPage(int index) const { return pages_[static_cast<std::size_t>(std::clamp(index, 0, 2))]; }
 
+bool CScrollCtrl::HoldsStrip() const {
+    return std::any_of(pages_.begin(), pages_.end(), [](const Bitmap& page) { return !page.IsNull(); });
+}
+
 void CScrollCtrl::paintEvent(QPaintEvent*) {
     FitPages();
+    if (PageLength() <= 0) return;
+    QPainter painter(this);
+    if (offset_ == PageLength()) PaintShownPage(painter);
+    else PaintStrip(painter);
+}
+
+void CScrollCtrl::PaintShownPage(QPainter& painter) {
+    PreparePagesOnce();
+    PainterSurface surface(painter);
+    RenderPage(surface, 1, pageSize_.cx, pageSize_.cy);
+}
+
+void CScrollCtrl::PaintStrip(QPainter& painter) {
+    // The window onto the strip covers the ends of two pages while it moves.
     const int length = PageLength();
-    if (length <= 0) return;
-    // The window onto the strip covers one page, or the ends of two while it moves.
     const int first = std::clamp(offset_ / length, 0, 2);
     const int into = offset_ - first * length;
-    QPainter painter(this);
     for (int index = first; index <= std::min(first + 1, 2); ++index) {
         const int shift = (index - first) * length - into;  // where the page starts in the widget
         if (shift >= length) break;
         EnsurePage(index);
-        const Bitmap& page = pages_[static_cast<std::size_t>(index)];
-        if (page.IsNull()) continue;
         const QPoint origin = vertical_ ? QPoint(0, shift) : QPoint(shift, 0);
-        painter.drawImage(QRectF(origin, QSizeF(pageSize_.cx, pageSize_.cy)), page.Image());
+        painter.drawImage(QRectF(origin, QSizeF(pageSize_.cx, pageSize_.cy)),
+                          pages_[static_cast<std::size_t>(index)].Image());
     }
 }
 
@@ -209,12 +221,16 @@ void CScrollCtrl::StopSlide() { slideTimer_.stop(); }
 
 void CScrollCtrl::OnScrollDone() {
     const int length = PageLength();
-    if (length <= 0 || (offset_ != 0 && offset_ != 2 * length)) return;
-    pageShift_ = offset_ == 0 ? -1 : 1;
-    // The page in sight becomes the current one; the others are drawn for the new period.
-    offset_ = length;
-    RequestRender();
-    repaint();
+    if (length <= 0) return;
+    if (offset_ == 0 || offset_ == 2 * length) {
+        pageShift_ = offset_ == 0 ? -1 : 1;
+        // The page in sight becomes the current one, drawn for the new period.
+        offset_ = length;
+        RequestRender();
+        repaint();
+    }
+    // At rest the shown page is drawn straight onto the screen.
+    if (offset_ == length) DropPages();
 }
 
 void CScrollCtrl::hideEvent(QHideEvent* event) {

@@ -7,10 +7,10 @@
 // around the new period. Pages are drawn once into the strip and only copied
 // while the strip moves.
 //
-// Each page of the strip is a bitmap of its own, drawn when it first comes
-// into sight: at rest only the current page is drawn and held, so the first
-// paint and every redraw at rest cost one page, and a neighbour is drawn
-// when a drag or a slide first shows it.
+// At rest the view draws the current page straight onto the screen and holds
+// no strip at all (the program stays resident, often with its window hidden).
+// Each page of the strip is a bitmap of its own, drawn when a drag or a slide
+// first brings it into sight; once the strip is at rest again it is given back.
 
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +20,7 @@
 #include "gui/platform/bitmap.h"
 #include "gui/platform/draw_surface.h"
 
+class QPainter;
 class QScrollBar;
 
 namespace orvalo {
@@ -55,14 +56,12 @@ public:
 
     // The pages are drawn again before the next paint.
     void RequestRender();
-    // Brings the shown page up to date now, as a paint at rest would.
-    void UpdateStrip();
     // Draws the pages still missing from the strip, as a drag or slide would.
     void CompleteStrip();
-    // A page of the strip (0 previous, 1 current, 2 next); null until drawn.
+    // A page of the strip (0 previous, 1 current, 2 next); null unless a drag or slide needs it.
     const Bitmap& StripPage(int index) const;
-    // Whether the strip is in memory (a hidden view gives it back).
-    bool HoldsStrip() const { return !pages_[1].IsNull(); }
+    // Whether any page of the strip is in memory.
+    bool HoldsStrip() const;
 
 signals:
     void doubleClicked();
@@ -101,8 +100,11 @@ private:
     void PlaceScrollBar();
     // Adjusts the page size to the client area and drops pages of the old size.
     void FitPages();
+    void PreparePagesOnce();
     void EnsurePage(int index);
     void DropPages();
+    void PaintShownPage(QPainter& painter);
+    void PaintStrip(QPainter& painter);
 
     bool vertical_ = false;
     int offset_ = 0;

@@ -55,13 +55,13 @@ protected:
         page->resize(900, 700);
         page->show();
         SendPendingResizes(page.get());
-        page->View()->UpdateStrip();
+        testutil::PaintView(*page->View());
         return *page;
     }
     CDayCtrl& View() { return *page->View(); }
     // Selects the entry with the text on the shown day.
     void SelectEntry(const std::string& text) {
-        View().UpdateStrip();
+        testutil::PaintView(View());
         const DayLayout& layout = View().Layout(1);
         for (std::size_t i = 0; i < layout.items.size(); ++i)
             if (layout.items[i].IsShown() && View().Entries().GetAt(layout.items[i].listIndex).text.str() == text) {
@@ -104,7 +104,7 @@ TEST_P(DayDlgNewTest, NewAppointmentTakesTheSelectedPlace) {
     EXPECT_EQ(records[0].startDate, kDay);
     EXPECT_EQ(records[0].startTime, GetParam().start);
     EXPECT_EQ(records[0].endTime, GetParam().end);
-    View().UpdateStrip();
+    testutil::PaintView(View());
     EXPECT_EQ(View().Entries().GetSize(), 1);  // the view shows it at once
 }
 
@@ -316,7 +316,7 @@ TEST_F(DayStartTest, HidingTheWindowFreesTheDayStrip) {
     ASSERT_TRUE(frame.ShowPage(kPageDay));
     frame.show();
     CDayCtrl* view = dynamic_cast<CDayDlg*>(frame.Page())->View();
-    view->UpdateStrip();
+    view->CompleteStrip();
     ASSERT_TRUE(view->HoldsStrip());
     frame.hide();
     EXPECT_FALSE(view->HoldsStrip());

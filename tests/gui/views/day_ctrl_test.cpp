@@ -27,7 +27,7 @@ protected:
         view.resize(width + bar, height);
         SendPendingResizes(&view);
         view.SetDate(kDay);
-        view.UpdateStrip();
+        testutil::PaintView(view);
     }
     // The shown page drawn again into a recording.
     RecordingSurface Render() {
@@ -195,35 +195,37 @@ TEST_F(DayCtrlTest, DraggingMoreThanHalfAPageFlipsTheDay) {
     }
 }
 
-TEST_F(DayCtrlTest, ANeighbourIsDrawnWhenADragFirstShowsIt) {
+// Pixels of column x of the image that differ from column pageX of a strip page.
+int DifferingPixels(const QImage& image, int x, const Bitmap& page, int pageX) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const Rgb expected = page.PixelAt(pageX, y);
+        count += image.pixelColor(x, y) != QColor(expected.r, expected.g, expected.b);
+    }
+    return count;
+}
+
+TEST_F(DayCtrlTest, ADragDrawsThePagesItShowsAndRestGivesThemBack) {
     Open(600, 500);
-    EXPECT_FALSE(view.StripPage(1).IsNull());
-    EXPECT_TRUE(view.StripPage(0).IsNull());
-    EXPECT_TRUE(view.StripPage(2).IsNull());
+    const QImage atRest = view.grab().toImage();
+    EXPECT_FALSE(view.HoldsStrip());  // at rest the day is drawn straight onto the screen
 
     Press(QEvent::MouseButtonPress, {300, 20});
     Press(QEvent::MouseMove, {250, 20});  // 50 pixels of the next day come into sight
     // The widget shows today from x 50 on and, in its last 50 pixels, the start of tomorrow.
-    const QImage shown = view.grab().toImage();
+    const QImage moved = view.grab().toImage();
+    ASSERT_FALSE(view.StripPage(1).IsNull());
     ASSERT_FALSE(view.StripPage(2).IsNull());
     EXPECT_TRUE(view.StripPage(0).IsNull());
-    const auto differs = [&](int x, int page, int pageX) {
-        int count = 0;
-        for (int y = 0; y < 500; ++y) {
-            const Rgb expected = view.StripPage(page).PixelAt(pageX, y);
-            count += shown.pixelColor(x, y) != QColor(expected.r, expected.g, expected.b);
-        }
-        return count;
-    };
-    EXPECT_EQ(differs(20, 1, 70), 0);
-    EXPECT_EQ(differs(580, 2, 30), 0);
-    EXPECT_GT(differs(580, 1, 30), 0);  // the titles of the two days differ there
+    EXPECT_EQ(DifferingPixels(atRest, 70, view.StripPage(1), 70), 0);  // the strip's today is the screen's
+    EXPECT_EQ(DifferingPixels(moved, 20, view.StripPage(1), 70), 0);
+    EXPECT_EQ(DifferingPixels(moved, 580, view.StripPage(2), 30), 0);
+    EXPECT_GT(DifferingPixels(moved, 580, view.StripPage(1), 30), 0);  // the titles of the two days differ there
+
     Press(QEvent::MouseButtonRelease, {250, 20});
     ASSERT_TRUE(testutil::WaitForSlide(view));
     EXPECT_EQ(view.Date(1), kDay);
-
-    view.CompleteStrip();
-    EXPECT_FALSE(view.StripPage(0).IsNull());
+    EXPECT_FALSE(view.HoldsStrip());
 }
 
 TEST_F(DayCtrlTest, NavigationRectanglesFlipWithoutDragging) {
@@ -245,13 +247,12 @@ TEST_F(DayCtrlTest, NavigationRectanglesFlipWithoutDragging) {
 TEST_F(DayCtrlTest, AHiddenViewGivesItsStripBackAndKeepsItsDay) {
     Open(600, 500);
     view.SetDate(kDay.PlusDays(3));
-    view.UpdateStrip();
+    view.CompleteStrip();
     ASSERT_TRUE(view.HoldsStrip());
     view.hide();
     EXPECT_FALSE(view.HoldsStrip());
     view.show();
-    view.UpdateStrip();
-    EXPECT_EQ(view.StripPage(1).Size(), (PxSize{600, 500}));
+    testutil::PaintView(view);
     EXPECT_EQ(view.StripOffset(), 600);
     EXPECT_EQ(view.Date(1), kDay.PlusDays(3));
 }
@@ -298,10 +299,10 @@ TEST_F(DayCtrlTest, RefreshReadsTheRecordsAgain) {
     EXPECT_EQ(view.Entries().GetSize(), 0);
     CTermin added = testutil::Timed(kDay, 9, 0, "Neu");
     ASSERT_TRUE(added.Insert());
-    view.UpdateStrip();
+    testutil::PaintView(view);
     EXPECT_EQ(view.Entries().GetSize(), 0);  // loaded once for the three days
     view.RefreshData();
-    view.UpdateStrip();
+    testutil::PaintView(view);
     EXPECT_EQ(view.Entries().GetSize(), 1);
 }
 

@@ -52,6 +52,9 @@ protected:
     std::vector<std::string> asked;  // the messages' texts
 };
 
+// Paints the view once, as the screen would: the shown day is laid out and its records read.
+inline void PaintView(QWidget& view) { static_cast<void>(view.grab()); }
+
 // Lets the slide animation run to its end (at most five seconds).
 inline bool WaitForSlide(const CScrollCtrl& view) {
     QElapsedTimer timer;
