@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "gui/platform/first_paint_report.h"
+
 namespace {
 
 class Window : public QWidget {
@@ -12,7 +14,8 @@ protected:
         QWidget::paintEvent(event);
         if (painted_) return;
         painted_ = true;
-        QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { orvalo::ReportFirstPaint(); QApplication::exit(0); }, Qt::QueuedConnection);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "gui/app/program_wiring.h"
 #include "gui/app/text_app.h"
 #include "gui/commands/gui_commands.h"
+#include "gui/platform/first_paint_report.h"
 #include "gui/toolkit/message_error_sink.h"
 #include "gui/toolkit/program_style.h"
 
@@ -72,10 +73,16 @@ int main(int argc, char** argv) {
         return program.ExitInstance();
     // ORVALO_EXIT_AFTER_FIRST_PAINT=1 ends the program right after the window's
     // first paint: the start-up benchmark measures the way to the first picture,
-    // not the work the program does once the window is up.
+    // not the work the program does once the window is up. The frame announces
+    // its paint before its children paint, so the report waits for the end of
+    // the whole paint.
     if (const char* exitAfterPaint = std::getenv("ORVALO_EXIT_AFTER_FIRST_PAINT"); exitAfterPaint != nullptr &&
                                                                                   std::string(exitAfterPaint) == "1")
-        QObject::connect(program.MainFrame(), &orvalo::CMainFrame::firstPainted, &app, [] { QApplication::exit(0); },
+        QObject::connect(program.MainFrame(), &orvalo::CMainFrame::firstPainted, &app,
+                         [] {
+                             QMetaObject::invokeMethod(
+                                 qApp, [] { orvalo::ReportFirstPaint(); QApplication::exit(0); }, Qt::QueuedConnection);
+                         },
                          Qt::DirectConnection);
     const int result = app.exec();
     program.ExitInstance();
