@@ -42,8 +42,6 @@ void CMainDlgBar::OnInitDialog() {
     list_->setIndentation(8);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setIconSize(QSize(16, 16));
-    // Group and function rows are equally high: the list need not measure every row.
-    list_->setUniformRowHeights(true);
     QPalette palette = list_->palette();
     palette.setColor(QPalette::Base, ToQColor(GetThemeColor(kThemeSideBar)));
     list_->setPalette(palette);

@@ -20,6 +20,7 @@
 #include "gui/commands/snapshot_command.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
+#include "gui/toolkit/program_style.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
 
@@ -162,6 +163,8 @@ int RunPageSnapshot(cli::CommandContext& context) {
     static char programName[] = "orvalo2";
     static char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    // The picture shows what the program shows: its own style and face.
+    InstallProgramStyle();
     ResetTheme();
     SetStyleLevel(2);
     ApplyStartupTheme();

@@ -17,6 +17,7 @@
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
+#include "gui/toolkit/program_style.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
 
@@ -157,6 +158,8 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     static char programName[] = "orvalo2";
     static char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    // The picture shows what the program shows: its own style and face.
+    InstallProgramStyle();
     ResetTheme();
     SetStyleLevel(2);
     ApplyStartupTheme();

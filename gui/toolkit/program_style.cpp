@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "gui/platform/font_faces.h"
+
 namespace orvalo {
 
 QIcon OverflowArrowIcon(Qt::Orientation orientation, const QColor& colour) {
@@ -46,6 +48,13 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-void InstallProgramStyle() { QApplication::setStyle(new ProgramStyle); }
+void InstallProgramStyle() {
+    QApplication::setStyle(new ProgramStyle);
+    // Menus, toolbars and the status bar use the dialogs' face at the desktop's size,
+    // so that the window shows one face throughout (and loads one).
+    QFont font = QApplication::font();
+    font.setFamilies({ResolveFontFace("Ms Shell Dlg").family});
+    QApplication::setFont(font);
+}
 
 }  // namespace orvalo
