@@ -89,7 +89,9 @@ int SlotOf(const CTimeOfDay& time) { return time.IsEmpty() ? 0 : time.GetHour() 
 void LoadDays(CTerminList& list, const CDate& first, const CDate& last) {
     list.RemoveAll();
     CTermin record;
-    while (record.NextRecord()) {
+    // Records outside the days are stepped over without decoding their texts.
+    const auto mayOccur = [&](CVarArchive& stored) { return CTermin::StoredMayOccurIn(stored, first, last); };
+    while (record.NextRecord(mayOccur)) {
         if (!record.IsAnniversary() && record.IsRecurring()) AppendOccurrences(list, record, first, last);
         else if (record.OccursIn(first, last)) list.AddCopy(record);
     }

@@ -37,12 +37,16 @@ void CTermin::Reset() {
     reserved_ = 0;
 }
 
-void CTermin::Exchange(CVarArchive& archive) {
+void CTermin::ExchangeMoment(CVarArchive& archive) {
     archive.ExchangeInt(kind);
     archive.ExchangeDate(startDate);
     archive.ExchangeDate(endDate);
     archive.ExchangeTime(startTime);
     archive.ExchangeTime(endTime);
+}
+
+void CTermin::Exchange(CVarArchive& archive) {
+    ExchangeMoment(archive);
     std::string plainText = archive.IsStoring() ? text.str() : std::string();
     archive.ExchangeText(plainText);
     if (archive.IsLoading()) text = std::move(plainText);
@@ -74,6 +78,16 @@ void CTermin::Exchange(CVarArchive& archive) {
         archive.ExchangeUInt32(packed);
         cancelled.AddPacked(packed);
     }
+}
+
+bool CTermin::StoredMayOccurIn(CVarArchive& stored, const CDate& from, const CDate& to) {
+    // The same fields in the same order as Exchange reads them, up to the recurrence.
+    CTermin probe;
+    probe.ExchangeMoment(stored);
+    stored.SkipText();
+    stored.ExchangeInt(probe.group);
+    stored.ExchangeInt(probe.recurrence);
+    return (probe.IsRecurring() && !probe.IsAnniversary()) || probe.OccursIn(from, to);
 }
 
 bool CTermin::Load(std::uint32_t id) {

@@ -52,6 +52,11 @@ public:
 
     void Reset() override;
     void Exchange(CVarArchive& archive) override;
+    // Whether a stored appointment may have a day in [from, to], judged from
+    // its leading fields without decoding its text: as OccursIn judges the
+    // loaded record, except that a series (which a caller expands from the
+    // whole record) always may. A filter for NextRecord.
+    static bool StoredMayOccurIn(CVarArchive& stored, const CDate& from, const CDate& to);
 
     // Storage. An id below kFirstExternalId loads the stored record; one from
     // there up asks the contact source for the contact it names and builds
@@ -131,6 +136,9 @@ public:
     std::int32_t contactNumber = 0;  // 0: no contact linked
 
 private:
+    // The fields before the text: kind, dates and times.
+    void ExchangeMoment(CVarArchive& archive);
+
     // Written as 0 by this program; kept as read so that a save never drops
     // what another version may have put there.
     std::int32_t reserved_ = 0;

@@ -17,7 +17,9 @@ bool CTerminCache::Fill(const CDate& from, const CDate& to, bool force) {
     Clear();
     rebuild_ = false;
     CTermin record;
-    while (record.NextRecord()) {
+    // Records outside the range are stepped over without decoding their texts.
+    const auto mayOccur = [&](CVarArchive& stored) { return CTermin::StoredMayOccurIn(stored, from, to); };
+    while (record.NextRecord(mayOccur)) {
         // OccursIn and the walk of AddOccurrences in one: a series is
         // positioned once, on its first occurrence that reaches the range.
         if (!record.IsAnniversary() && record.IsRecurring()) AddOccurrences(record, from, to);

@@ -80,8 +80,8 @@ void CVarArchive::StoreText(const std::string& text) {
     Put(reinterpret_cast<const std::uint8_t*>(bytes.c_str()), bytes.size() + 1);
 }
 
-std::string CVarArchive::LoadText() {
-    if (position_ >= kMaxSize) return {};
+std::pair<std::size_t, std::size_t> CVarArchive::PassText() {
+    if (position_ >= kMaxSize) return {position_, position_};
     // The text runs to its zero byte; bytes beyond the record read as zero.
     const std::size_t start = position_;
     std::size_t end = start;
@@ -90,8 +90,17 @@ std::string CVarArchive::LoadText() {
         end = zero != nullptr ? start + static_cast<std::size_t>(zero - &loaded_[start]) : loaded_.size();
     }
     position_ = std::min(end + 1, kMaxSize);
+    return {start, end};
+}
+
+std::string CVarArchive::LoadText() {
+    const auto [start, end] = PassText();
     if (end == start) return {};
     return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&loaded_[start]), end - start));
+}
+
+void CVarArchive::SkipText() {
+    if (IsLoading()) PassText();
 }
 
 void CVarArchive::ExchangeText(std::string& text) {

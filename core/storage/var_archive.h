@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/date.h"
@@ -42,6 +43,8 @@ public:
     // UTF-8 in memory, Windows-1252 and a zero byte in the record.
     void ExchangeText(std::string& text);
     void ExchangeTextList(std::vector<std::string>& texts);
+    // Steps over a text while loading, as ExchangeText would read it.
+    void SkipText();
     void ExchangeBytes(void* data, std::size_t size);
     // A date as its 4-byte PackDate, a time of day as its 2-byte PackTime. A
     // stored value that is no date or time loads as the empty one.
@@ -62,6 +65,8 @@ private:
     void Get(std::uint8_t* data, std::size_t size);
     void StoreText(const std::string& text);
     std::string LoadText();
+    // Moves past the text at the position; returns where it starts and ends.
+    std::pair<std::size_t, std::size_t> PassText();
 
     bool storing_;
     std::size_t position_ = 0;

@@ -449,20 +449,22 @@ bool CVarBase::UpdateRecord(CVarData& record) {
     return ok;
 }
 
-void CVarBase::LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count) {
+std::span<const std::uint8_t> CVarBase::RecordBytes(const std::uint8_t* blocks, std::uint32_t count,
+                                                    std::vector<std::uint8_t>& scratch) {
     count = std::min(count, kMaxPieces);
-    if (count == 1) {
-        // Most records fit one block: read the piece where it lies.
-        CVarArchive archive(std::span<const std::uint8_t>(blocks + kBlockHeaderSize, kPieceSize));
-        record.Exchange(archive);
-        return;
-    }
-    std::vector<std::uint8_t> bytes(std::size_t{count} * kPieceSize);
+    // Most records fit one block: their piece is read where it lies.
+    if (count <= 1) return {blocks + kBlockHeaderSize, kPieceSize};
+    scratch.resize(std::size_t{count} * kPieceSize);
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::memcpy(bytes.data() + std::size_t{i} * kPieceSize,
+        std::memcpy(scratch.data() + std::size_t{i} * kPieceSize,
                     blocks + std::size_t{i} * kBlockSize + kBlockHeaderSize, kPieceSize);
     }
-    CVarArchive archive(bytes);
+    return scratch;
+}
+
+void CVarBase::LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count) {
+    std::vector<std::uint8_t> scratch;
+    CVarArchive archive(RecordBytes(blocks, count, scratch));
     record.Exchange(archive);
 }
 

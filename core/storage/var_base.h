@@ -79,6 +79,10 @@ public:
     // be written, always in the block map.
     void ClearDamagedBlock(std::uint32_t block);
 
+    // The serialised record held by consecutive blocks (first block first):
+    // a one-block record where it lies, a longer one joined in scratch.
+    static std::span<const std::uint8_t> RecordBytes(const std::uint8_t* blocks, std::uint32_t count,
+                                                     std::vector<std::uint8_t>& scratch);
     // Fills a record from its consecutive blocks (first block first).
     static void LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count);
 

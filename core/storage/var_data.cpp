@@ -1,6 +1,7 @@
 #include "core/storage/var_data.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/storage/var_base.h"
 
@@ -16,6 +17,7 @@ struct CVarData::Enumeration {
     std::uint32_t windowFirst = 0;
     std::uint32_t windowCount = 0;
     std::vector<std::uint8_t> window;
+    std::vector<std::uint8_t> scratch;  // a record of several blocks, joined
 };
 
 namespace {
@@ -111,7 +113,7 @@ bool CVarData::IsDamaged(const std::uint8_t* block, std::uint32_t position) {
     return !(next.id == header.id && next.pieceCount == header.pieceCount && next.pieceIndex == header.pieceIndex + 1);
 }
 
-bool CVarData::NextRecord() {
+bool CVarData::NextRecord(const RecordFilter& wanted) {
     if (!enumeration_) {
         enumeration_ = std::make_unique<Enumeration>();
         enumeration_->base = &GetBase();
@@ -139,7 +141,16 @@ bool CVarData::NextRecord() {
             if (std::uint64_t{e.position} + count > e.blockCount) break;
             const std::uint8_t* blocks = WindowBlocks(e.position, count);
             if (!blocks) break;
-            CVarBase::LoadFromBlocks(*this, blocks, count);
+            const std::span<const std::uint8_t> bytes = CVarBase::RecordBytes(blocks, count, e.scratch);
+            if (wanted) {
+                CVarArchive stored(bytes);
+                if (!wanted(stored)) {
+                    e.position += std::max<std::uint32_t>(header.pieceCount, 1);
+                    continue;
+                }
+            }
+            CVarArchive archive(bytes);
+            Exchange(archive);
             recordId_ = header.id;
             firstBlock_ = e.position;
             blockCount_ = count;

@@ -4,6 +4,7 @@
 // moves its own fields through Exchange, in both directions.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,12 @@ public:
     bool Save();
     bool Delete();
     bool Load(std::uint32_t id);
+    // Looks at a stored record's bytes before it is loaded: false steps over it.
+    using RecordFilter = std::function<bool(CVarArchive& stored)>;
     // Loads the next record of this kind in file order; false at the end,
-    // which also releases the read window and the file.
-    bool NextRecord();
+    // which also releases the read window and the file. With a filter, the
+    // records it turns down are stepped over without being decoded.
+    bool NextRecord(const RecordFilter& wanted = {});
     // Gives up an enumeration before its end.
     void EndEnumeration();
     // Takes the other record's fields; this record's identity stays.

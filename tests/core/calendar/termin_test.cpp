@@ -225,6 +225,43 @@ TEST(TerminCancelled, CancelFindAndRemove) {
     EXPECT_EQ(series.FindCancelled(CDate(11, 1, 2010)), 0);
 }
 
+struct StoredRangeRow {
+    const char* what;
+    CTermin entry;
+    bool mayOccur;
+};
+
+// The look at a stored record's leading fields decides as the whole decoded
+// record would (a series always may: its days come from the whole record).
+TEST(TerminStoredRange, LeadingFieldsDecideAsTheDecodedRecord) {
+    const CDate from(13, 12, 2026), to(15, 12, 2026);
+    CTermin backwards = Entry(kTerminAllDay, CDate(20, 12, 2026), CDate(1, 12, 2026));
+    const std::string longText(700, 'l');  // the record takes several blocks
+    const std::vector<StoredRangeRow> rows = {
+        {"timed inside", Entry(kTerminTimed, CDate(14, 12, 2026), CDate(14, 12, 2026)), true},
+        {"timed before", Entry(kTerminTimed, CDate(10, 12, 2026), CDate(10, 12, 2026)), false},
+        {"timed after", Entry(kTerminTimed, CDate(16, 12, 2026), CDate(16, 12, 2026)), false},
+        {"all day across the range", Entry(kTerminAllDay, CDate(1, 12, 2026), CDate(31, 12, 2026)), true},
+        {"end before start inside", Entry(kTerminAllDay, CDate(14, 12, 2026), CDate(1, 12, 2026)), true},
+        {"end before start after", backwards, false},
+        {"birthday on the day", Entry(kTerminAnniversary, CDate(14, 12, 1980), CDate(14, 12, 1980)), true},
+        {"birthday in June", Entry(kTerminAnniversary, CDate(1, 6, 1980), CDate(1, 6, 1980)), false},
+        {"weekly series from 2020", Entry(kTerminTimed, CDate(1, 1, 2020), CDate(1, 1, 2020), kRecurrenceWeekly), true},
+        {"series that has not begun", Entry(kTerminTimed, CDate(1, 1, 2030), CDate(1, 1, 2030), kRecurrenceWeekly),
+         true},
+        {"no start date", Entry(kTerminTimed, CDate(), CDate()), false},
+        {"long text inside", Entry(kTerminTimed, CDate(15, 12, 2026), CDate(15, 12, 2026), 0, longText), true},
+        {"long text before", Entry(kTerminTimed, CDate(1, 12, 2026), CDate(1, 12, 2026), 0, longText), false},
+    };
+    for (const StoredRangeRow& row : rows) {
+        const std::vector<std::uint8_t> bytes = Serialised(row.entry);
+        CVarArchive stored(bytes);
+        const bool decoded = (!row.entry.IsAnniversary() && row.entry.IsRecurring()) || row.entry.OccursIn(from, to);
+        EXPECT_EQ(CTermin::StoredMayOccurIn(stored, from, to), row.mayOccur) << row.what;
+        EXPECT_EQ(decoded, row.mayOccur) << row.what;
+    }
+}
+
 TEST(TerminTitle, FirstLineWithoutCarriageReturns) {
     EXPECT_EQ(Entry(0, CDate(1, 1, 2020), CDate(), 0, "Zahnarzt\r\nDr. Weiß").GetTitle(), "Zahnarzt");
     EXPECT_EQ(Entry(0, CDate(1, 1, 2020), CDate(), 0, "Nur eine Zeile").GetTitle(), "Nur eine Zeile");

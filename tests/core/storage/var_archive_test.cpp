@@ -156,5 +156,20 @@ TEST(VarArchive, TextWithoutZeroByteEndsAtTheRecordLimit) {
     EXPECT_EQ(archive.GetPosition(), CVarArchive::kMaxSize);
 }
 
+// A skipped text leaves the archive where loading it would have.
+TEST(VarArchive, SkippingATextMovesLikeLoadingIt) {
+    for (const std::string& bytes : {std::string("Gr\xFC\xDF""e\0\0plain\0tail", 18), std::string("\0", 1), std::string(),
+                                     std::string(CVarArchive::kMaxSize + 10, 'q')}) {
+        auto loading = LoaderOf(bytes);
+        auto skipping = LoaderOf(bytes);
+        for (int i = 0; i < 4; ++i) {
+            std::string text;
+            loading.ExchangeText(text);
+            skipping.SkipText();
+            EXPECT_EQ(skipping.GetPosition(), loading.GetPosition()) << bytes.size() << " bytes, text " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvalo

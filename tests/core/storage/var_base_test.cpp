@@ -411,6 +411,27 @@ TEST_F(VarBaseTest, EnumerationClearsAGarbageBlock) {
     EXPECT_EQ(File().substr(3 * 256), good);
 }
 
+// The filter sees each record whole, a long one joined from its blocks, and
+// what it turns down is stepped over.
+TEST_F(VarBaseTest, FilteredEnumerationStepsOverWhatTheFilterTurnsDown) {
+    const std::string longText(600, 'l');
+    WriteFile(HeaderBlock(4) + RecordBlock(1, 0, 1, 1, 1, TestRecordBytes(1, "eins")) +
+              RecordBlocks(1, 2, TestRecordBytes(2, longText)) + RecordBlock(1, 0, 1, 1, 3, TestRecordBytes(3, "drei")));
+    std::vector<std::pair<std::int32_t, std::size_t>> seen;  // number and text length, as the filter read them
+    const auto odd = [&](CVarArchive& stored) {
+        TestRecord probe(base);
+        probe.Exchange(stored);
+        seen.emplace_back(probe.number, probe.text.size());
+        return probe.number % 2 == 1;
+    };
+    TestRecord cursor(base);
+    std::vector<std::int32_t> numbers;
+    while (cursor.NextRecord(odd)) numbers.push_back(cursor.number);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::size_t>>{{1, 4}, {2, 600}, {3, 4}}));
+    EXPECT_EQ(cursor.text, "drei");
+}
+
 TEST_F(VarBaseTest, ReadOnlyEnumerationSkipsAGarbageBlockWithoutTouchingTheFile) {
     const std::string file = HeaderBlock(3) + RecordBlock(9, 2, 4, 1, 0xF0000000, "x") + FreeBlock() +
                              RecordBlock(1, 0, 1, 1, 2, TestRecordBytes(4, "b"));
