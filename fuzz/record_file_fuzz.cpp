@@ -164,9 +164,16 @@ void ReadWritePass(const std::string& path, const std::string& bytes) {
         termin.Save();
     }
     if (!notizIds.empty() && notiz.Load(*notizIds.rbegin())) notiz.Delete();
+    // A pass that steps over records outside a range keeps exactly what a full pass keeps.
+    const CDate from(1, 1, 2024), to(31, 1, 2024);
+    std::vector<std::uint32_t> kept, filtered;
     CTermin again;
-    while (again.NextRecord()) {
-    }
+    while (again.NextRecord())
+        if ((!again.IsAnniversary() && again.IsRecurring()) || again.OccursIn(from, to))
+            kept.push_back(again.GetRecordId());
+    const auto mayOccur = [&](CVarArchive& stored) { return CTermin::StoredMayOccurIn(stored, from, to); };
+    while (again.NextRecord(mayOccur)) filtered.push_back(again.GetRecordId());
+    Check(kept == filtered);
     Check(!base.IsOpen());
 }
 
