@@ -12,23 +12,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "gui/platform/first_paint_report.h"
+#include "first_paint_window.h"
 
 namespace {
-
-class Window : public QMainWindow {
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QMainWindow::paintEvent(event);
-        if (painted_) return;
-        painted_ = true;
-        QMetaObject::invokeMethod(
-            qApp, [] { orvalo::ReportFirstPaint(); QApplication::exit(0); }, Qt::QueuedConnection);
-    }
-
-private:
-    bool painted_ = false;
-};
 
 QIcon SquareIcon() {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
@@ -40,7 +26,7 @@ QIcon SquareIcon() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Window window;
+    FirstPaintWindow<QMainWindow> window;
     window.setWindowTitle("Orvalo2");
     const QIcon icon = SquareIcon();
     for (const char* title : {"Programm", "Termine", "Ansicht", "Extras", "Fenster", "Hilfe"}) {
