@@ -1,14 +1,12 @@
 #include "gui/commands/page_snapshot.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "core/app/base_folder.h"
-#include "core/app/language_loader.h"
 #include "core/app/startup_files.h"
 #include "core/storage/var_base.h"
 #include "core/util/clock.h"
@@ -18,10 +16,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/commands/snapshot_command.h"
-#include "gui/toolkit/dialog_factory.h"
-#include "gui/toolkit/message_box.h"
-#include "gui/toolkit/program_style.h"
-#include "gui/toolkit/theme.h"
+#include "gui/commands/snapshot_session.h"
 #include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
@@ -34,7 +29,6 @@ constexpr int kBadSizeText = 39806;
 constexpr int kNoPageText = 39807;
 constexpr int kNotSavedText = 39703;
 constexpr int kBadLanguageText = 39704;
-constexpr int kNoTableText = 39705;
 constexpr int kUnknownSwitchText = 39706;
 
 struct PageArgs {
@@ -46,14 +40,6 @@ struct PageArgs {
     int language = -1;
 };
 
-bool ParseNumber(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 5) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    value = std::stoi(text);
-    return true;
-}
-
 // The clock shows noon of the day, so the pages see it as today.
 bool ParseDate(const std::string& text, LocalDateTime& date) {
     CDate day;
@@ -64,7 +50,7 @@ bool ParseDate(const std::string& text, LocalDateTime& date) {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height))
+    if (x == std::string::npos || !ParseSnapshotNumber(text.substr(0, x), width) || !ParseSnapshotNumber(text.substr(x + 1), height))
         return false;
     return width >= 400 && width <= 4000 && height >= 300 && height <= 3000;
 }
@@ -75,7 +61,7 @@ int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostre
         err << LoadText(kUsageText) << '\n';
         return cli::kExitUsage;
     }
-    if (!ParseNumber(args[1], parsed.page) || parsed.page > 9) {
+    if (!ParseSnapshotNumber(args[1], parsed.page) || parsed.page > 9) {
         err << FormatText(kBadPageText, args[1]) << '\n';
         return cli::kExitUsage;
     }
@@ -104,7 +90,7 @@ int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostre
                 err << FormatText(kBadSizeText, value) << '\n';
                 return cli::kExitUsage;
             }
-        } else if (!ParseNumber(value, parsed.language) || parsed.language > 5) {
+        } else if (!ParseSnapshotNumber(value, parsed.language) || parsed.language > 5) {
             err << FormatText(kBadLanguageText, value) << '\n';
             return cli::kExitUsage;
         }
@@ -114,20 +100,6 @@ int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostre
         return cli::kExitUsage;
     }
     return 0;
-}
-
-bool SelectLanguage(int language, std::ostream& err) {
-    if (language < 0) return true;
-    GetLanguageTable().Clear();
-    if (language != 0) {
-        const std::string table = LocateLanguageFile("lang_termin.ini");
-        if (table.empty() || !GetLanguageTable().LoadFile(table)) {
-            err << LoadText(kNoTableText) << '\n';
-            return false;
-        }
-    }
-    SetCurrentLanguage(language);
-    return true;
 }
 
 int Render(const PageArgs& args, std::ostream& err) {
@@ -150,34 +122,18 @@ int Render(const PageArgs& args, std::ostream& err) {
 int RunPageSnapshot(cli::CommandContext& context) {
     PageArgs args;
     if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
-    if (!SelectLanguage(args.language, context.err)) return cli::kExitUsage;
+    if (!SelectSnapshotLanguage(args.language, context.err)) return cli::kExitUsage;
     std::unique_ptr<FixedClock> clock;
     if (args.date) {
         clock = std::make_unique<FixedClock>(*args.date);
         SetClock(clock.get());
     }
 
-    // Drawing needs no display: Qt's offscreen platform will do.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char programName[] = "orvalo2";
-    static char* argv[] = {programName, nullptr};
-    QApplication application(argc, argv);
-    // The picture shows what the program shows: its own style and face.
-    InstallProgramStyle();
-    ResetTheme();
-    SetStyleLevel(2);
-    ApplyStartupTheme();
+    const SnapshotApplication application;
     RegisterCommandImages(GetCurrentLanguage());
-    RegisterToolkitDialogs();
     RegisterProgramPages();
     GetTerminBase().SetFileName(DataFilePath("termine.vdt"));
-    // Nothing a page does while it opens may wait for a person.
-    SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
-    SetModalRunner([](CNewDialog&) { return kIdCancel; });
     const int exitCode = Render(args, context.err);
-    SetModalRunner({});
-    SetMessageResponder({});
     SetClock(nullptr);
     return exitCode;
 }

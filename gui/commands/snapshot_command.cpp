@@ -1,24 +1,19 @@
 #include "gui/commands/snapshot_command.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstdlib>
 #include <ostream>
 
-#include "core/app/language_loader.h"
 #include "core/util/file_error.h"
-#include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "gui/commands/page_snapshot.h"
-#include "gui/platform/painter_surface.h"
+#include "gui/commands/snapshot_session.h"
 #include "gui/dialogs/calendar_dialogs.h"
 #include "gui/dialogs/termin_show_dlg.h"
+#include "gui/platform/painter_surface.h"
 #include "gui/toolkit/dialog_factory.h"
 #include "gui/toolkit/message_box.h"
-#include "gui/toolkit/program_style.h"
-#include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
@@ -28,7 +23,6 @@ constexpr int kUsageText = 39701;
 constexpr int kNoDialogText = 39702;
 constexpr int kNotSavedText = 39703;
 constexpr int kBadLanguageText = 39704;
-constexpr int kNoTableText = 39705;
 constexpr int kUnknownSwitchText = 39706;
 constexpr int kBadNumberText = 39707;
 constexpr int kBadVariantText = 39970;
@@ -49,21 +43,13 @@ struct SnapshotArgs {
     std::string variant;
 };
 
-bool ParseInt(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    value = std::stoi(text);
-    return true;
-}
-
 // Returns 0 when the arguments are usable; the exit code otherwise (the message is written).
 int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::ostream& err) {
     if (args.size() < 2 || args[0] != "dialog") {
         err << LoadText(kUsageText) << '\n';
         return cli::kExitUsage;
     }
-    if (!ParseInt(args[1], parsed.dialog)) {
+    if (!ParseSnapshotNumber(args[1], parsed.dialog)) {
         err << FormatText(kNoDialogText, args[1]) << '\n';
         return cli::kExitUsage;
     }
@@ -85,7 +71,7 @@ int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::o
             continue;
         }
         int number = 0;
-        if (!ParseInt(value, number)) {
+        if (!ParseSnapshotNumber(value, number)) {
             err << FormatText(kBadNumberText, value, name) << '\n';
             return cli::kExitUsage;
         }
@@ -140,34 +126,10 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     SnapshotArgs args;
     if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
 
-    if (args.language >= 0) {
-        GetLanguageTable().Clear();
-        if (args.language != 0) {
-            const std::string table = LocateLanguageFile("lang_termin.ini");
-            if (table.empty() || !GetLanguageTable().LoadFile(table)) {
-                context.err << LoadText(kNoTableText) << '\n';
-                return cli::kExitUsage;
-            }
-        }
-        SetCurrentLanguage(args.language);
-    }
+    if (!SelectSnapshotLanguage(args.language, context.err)) return cli::kExitUsage;
 
-    // Drawing needs no display: Qt's offscreen platform will do.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char programName[] = "orvalo2";
-    static char* argv[] = {programName, nullptr};
-    QApplication application(argc, argv);
-    // The picture shows what the program shows: its own style and face.
-    InstallProgramStyle();
-    ResetTheme();
-    SetStyleLevel(2);
-    ApplyStartupTheme();
-    RegisterToolkitDialogs();
+    const SnapshotApplication application;
     RegisterCalendarDialogs();
-    // Nothing a dialog does while it opens may wait for a person.
-    SetMessageResponder([](const MessageRequest&) { return kIdCancel; });
-    SetModalRunner([](CNewDialog&) { return kIdCancel; });
     // The reminder sample stays silent.
     SetSoundPlayer([](const std::string&) {});
 
@@ -190,8 +152,6 @@ int RunSnapshotCommand(cli::CommandContext& context) {
         }
         dialog.reset();
     }
-    SetModalRunner({});
-    SetMessageResponder({});
     SetSoundPlayer({});
     return exitCode;
 }
