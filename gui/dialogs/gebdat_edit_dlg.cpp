@@ -30,14 +30,9 @@ void CGebdatEditDlg::OnInitDialog() {
     groupBox_ = new CColorBox(this);
     ReplaceControl(kGroup, groupBox_);
     for (int i = 0; i < 2; ++i) AddItem(kOccasion, LoadText(kFirstOccasionText + i), i);
-    FillGroups(values_.group);
+    FillGroupBox(*this, kGroup, *groupBox_, values_.group);
     for (int i = 0; i < kReminderChoiceCount; ++i) AddItem(kReminderChoice, ReminderChoiceText(i), i);
     ShowValues();
-}
-
-void CGebdatEditDlg::FillGroups(int selectGroup) {
-    groupBox_->Fill(CGruppenListe::Get().ComboBoxItems(true, false));
-    SetCurSel(kGroup, FindItemData(kGroup, selectGroup));
 }
 
 void CGebdatEditDlg::ReadControls() {
@@ -64,13 +59,7 @@ void CGebdatEditDlg::ShowValues() {
 }
 
 void CGebdatEditDlg::GroupChanged() {
-    const int sel = GetCurSel(kGroup);
-    if (sel < 0 || GetItemData(kGroup, sel) != CGruppenListe::kNewGroupValue) {
-        ReadControls();
-        return;
-    }
-    values_.group = MakeNewGroup(values_.group, this);
-    FillGroups(values_.group);
+    if (!TakeNewGroupChoice(*this, kGroup, *groupBox_, values_.group)) ReadControls();
 }
 
 void CGebdatEditDlg::OnCommand(int id) {

@@ -50,7 +50,6 @@ protected:
     void OnNotify(int id, ControlEvent event) override;
 
 private:
-    void FillGroups(int selectGroup);
     void ReadControls();
     void ShowValues();
     void GroupChanged();

@@ -6,6 +6,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/output/print_types.h"
 #include "core/util/string_table.h"
+#include "gui/dialogs/color_box.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/widget_helpers.h"
@@ -97,6 +98,19 @@ int MakeNewGroup(int currentGroup, QWidget* owner) {
     if (slot < 0 || !EditGroup(groups, slot, owner)) return currentGroup;
     groups.Save();
     return slot;
+}
+
+void FillGroupBox(CNewDialog& dialog, int boxId, CColorBox& box, int selectGroup) {
+    box.Fill(CGruppenListe::Get().ComboBoxItems(true, false));
+    dialog.SetCurSel(boxId, dialog.FindItemData(boxId, selectGroup));
+}
+
+bool TakeNewGroupChoice(CNewDialog& dialog, int boxId, CColorBox& box, int& group) {
+    const int sel = dialog.GetCurSel(boxId);
+    if (sel < 0 || dialog.GetItemData(boxId, sel) != CGruppenListe::kNewGroupValue) return false;
+    group = MakeNewGroup(group, &dialog);
+    FillGroupBox(dialog, boxId, box, group);
+    return true;
 }
 
 }  // namespace orvalo

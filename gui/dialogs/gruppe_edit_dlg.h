@@ -11,6 +11,8 @@
 
 #include "gui/toolkit/new_dialog.h"
 
+class CColorBox;
+
 namespace orvalo {
 
 class CGruppenListe;
@@ -68,5 +70,13 @@ bool EditGroup(CGruppenListe& groups, int index, QWidget* owner);
 // The "new group" entry of a group box: makes a group in the first free slot
 // and returns it, or returns currentGroup when no group was made.
 int MakeNewGroup(int currentGroup, QWidget* owner);
+
+// An editor's group box lists the groups and "new group" at its end. Fills
+// the box with them and selects the group.
+void FillGroupBox(CNewDialog& dialog, int boxId, CColorBox& box, int selectGroup);
+// After a change of the group box: when "new group" is chosen, makes the
+// group (the previous one stays when none is made), fills the box again with
+// it selected and returns true; false for any other entry.
+bool TakeNewGroupChoice(CNewDialog& dialog, int boxId, CColorBox& box, int& group);
 
 }  // namespace orvalo

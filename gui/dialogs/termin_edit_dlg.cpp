@@ -57,13 +57,8 @@ void CTerminEditDlg::OnInitDialog() {
 
 void CTerminEditDlg::FillLists() {
     for (int i = 0; i < kReminderChoiceCount; ++i) AddItem(kReminderChoice, ReminderChoiceText(i), i);
-    FillGroups(values_.group);
+    FillGroupBox(*this, kGroup, *groupBox_, values_.group);
     for (int i = 0; i < kRecurrenceChoices; ++i) AddItem(kRecurrence, LoadText(kFirstRecurrenceText + i), i);
-}
-
-void CTerminEditDlg::FillGroups(int selectGroup) {
-    groupBox_->Fill(CGruppenListe::Get().ComboBoxItems(true, false));
-    SetCurSel(kGroup, FindItemData(kGroup, selectGroup));
 }
 
 void CTerminEditDlg::ReadControls() {
@@ -161,13 +156,7 @@ void CTerminEditDlg::LeaveField(int id) {
 
 // The previous group comes back when the new group is not made.
 void CTerminEditDlg::GroupChanged() {
-    const int sel = GetCurSel(kGroup);
-    if (sel < 0 || GetItemData(kGroup, sel) != CGruppenListe::kNewGroupValue) {
-        ReadControls();
-        return;
-    }
-    values_.group = MakeNewGroup(values_.group, this);
-    FillGroups(values_.group);
+    if (!TakeNewGroupChoice(*this, kGroup, *groupBox_, values_.group)) ReadControls();
 }
 
 void CTerminEditDlg::ReminderChoiceChanged() {

@@ -73,7 +73,6 @@ protected:
 
 private:
     void FillLists();
-    void FillGroups(int selectGroup);
     void ReadControls();
     void ShowValues();
     void ApplyVisibility();
