@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/calendar/gruppen_liste.h"
+#include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
 #include "gui/dialogs/gebdat_edit_dlg.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
@@ -54,7 +55,7 @@ void FillEditorSample(TerminEditValues& v) {
         v.recurrence = kRecurrenceWeekly;
         v.recurrenceEnd = v.startDate;
         v.recurrenceEnd.AddDays(8 * 7);
-        v.reminderChoice = 16;
+        v.reminderChoice = kReminderExplicit;
         v.reminderDate = v.startDate;
         v.reminderDate.AddDays(-1);
         v.reminderTime = CTimeOfDay(17, 0);

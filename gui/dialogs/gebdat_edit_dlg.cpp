@@ -18,7 +18,6 @@ namespace orvalo {
 namespace {
 
 constexpr int kFirstOccasionText = 1098;
-constexpr int kReminderOnDate = 16;
 constexpr int kDateMissingText = 1039;
 constexpr int kNameMissingText = 1040;
 
@@ -55,7 +54,7 @@ void CGebdatEditDlg::ShowValues() {
     SetDate(kReminderDate, values_.reminderDate);
     SetText(kReminderTime, TimeToEditText(values_.reminderTime));
     for (int id : {kReminderLabel, kReminderDate, kReminderCal, kReminderTime})
-        ShowControl(id, values_.reminderChoice == kReminderOnDate);
+        ShowControl(id, values_.reminderChoice == kReminderExplicit);
 }
 
 void CGebdatEditDlg::GroupChanged() {
@@ -83,19 +82,17 @@ void CGebdatEditDlg::OnNotify(int id, ControlEvent event) {
 }
 
 // The next birthday after today, at midnight, moved back by the lead.
+// The birthday's next reminder as the stored record will compute it.
 void CGebdatEditDlg::ComputeReminder() {
-    if (values_.reminderChoice == 0) {
-        values_.reminderDate = CDate();
-        values_.reminderTime.Clear();
-    } else if (values_.reminderChoice < kReminderOnDate) {
-        const CDate today = CDate::Today();
-        CDate base(values_.date.GetDay(), values_.date.GetMonth(), today.GetYear());
-        if (base <= today) base.AddPeriod(0, 0, 1);
-        CTimeOfDay time(0, 0);
-        ApplyLead(base, time, values_.reminderChoice);
-        values_.reminderDate = base;
-        values_.reminderTime = time;
-    }
+    CTermin record;
+    record.kind = kTerminAnniversary;
+    record.startDate = values_.date;
+    record.reminderChoice = values_.reminderChoice;
+    record.reminderDate = values_.reminderDate;
+    record.reminderTime = values_.reminderTime;
+    InitialBirthdayReminder(record);
+    values_.reminderDate = record.reminderDate;
+    values_.reminderTime = record.reminderTime;
 }
 
 void CGebdatEditDlg::OnOK() {

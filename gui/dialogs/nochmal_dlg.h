@@ -2,6 +2,7 @@
 // CNochmalDlg, dialog 185 "Nochmal erinnern": when the reminder should come
 // back. Date and time show only for the choice "nochmal am:".
 
+#include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
 #include "gui/toolkit/new_dialog.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr int kDate = 1068;
     static constexpr int kDateCal = 1025;
     static constexpr int kTime = 1134;
-    static constexpr int kOnDate = 16;
+    static constexpr int kOnDate = kReminderExplicit;
 
     explicit CNochmalDlg(int choice, QWidget* parent = nullptr);
 

@@ -19,7 +19,6 @@
 namespace orvalo {
 namespace {
 
-constexpr int kReminderOnDate = 16;
 constexpr int kFirstRecurrenceText = 2048;
 constexpr int kRecurrenceChoices = 8;
 constexpr int kTimeMissingText = 1037;
@@ -36,6 +35,44 @@ constexpr int kNormalisedFields[] = {CTerminEditDlg::kStartDate, CTerminEditDlg:
 CTimeOfDay TimeOf(const CNewDialog& dialog, int id) { return TimeFromEditText(dialog.GetText(id)); }
 
 }  // namespace
+
+TerminEditValues EditValuesOf(const CTermin& record) {
+    TerminEditValues v;
+    v.allDay = record.kind == kTerminAllDay;
+    v.startDate = record.startDate;
+    v.endDate = record.endDate;
+    v.startTime = record.startTime;
+    v.endTime = record.endTime;
+    v.reminderChoice = record.reminderChoice;
+    v.reminderDate = record.reminderDate;
+    v.reminderTime = record.reminderTime;
+    v.text = record.text.str();
+    v.recurrence = record.recurrence;
+    v.recurrenceEnd = record.recurrenceEnd;
+    v.group = record.group;
+    v.contactNumber = record.contactNumber;
+    v.contactSource = record.contactSource;
+    v.done = record.done;
+    return v;
+}
+
+void TakeEditValues(CTermin& record, const TerminEditValues& v) {
+    record.kind = v.allDay ? kTerminAllDay : kTerminTimed;
+    record.startDate = v.startDate;
+    record.endDate = v.endDate;
+    record.startTime = v.startTime;
+    record.endTime = v.endTime;
+    record.reminderChoice = v.reminderChoice;
+    record.reminderDate = v.reminderDate;
+    record.reminderTime = v.reminderTime;
+    record.text = v.text;
+    record.recurrence = v.recurrence;
+    record.recurrenceEnd = v.recurrenceEnd;
+    record.group = v.group;
+    record.contactNumber = v.contactNumber;
+    record.contactSource = v.contactSource;
+    record.done = v.done;
+}
 
 CTerminEditDlg::CTerminEditDlg(QWidget* parent) : CNewDialog(136, parent) {}
 
@@ -97,7 +134,7 @@ void CTerminEditDlg::ShowValues() {
 }
 
 void CTerminEditDlg::ApplyVisibility() {
-    const bool onDate = values_.reminderChoice == kReminderOnDate;
+    const bool onDate = values_.reminderChoice == kReminderExplicit;
     for (int id : {kReminderDate, kReminderCal, kReminderTime, kReminderLabel}) ShowControl(id, onDate);
     ShowControl(kStartTime, !values_.allDay);
     ShowControl(kEndTime, !values_.allDay);
@@ -227,16 +264,7 @@ void CTerminEditDlg::ComputeReminder() {
         values_.startTime == openStartTime_)
         return;
     CTermin record;
-    record.kind = values_.allDay ? kTerminAllDay : kTerminTimed;
-    record.startDate = values_.startDate;
-    record.endDate = values_.endDate;
-    record.startTime = values_.startTime;
-    record.endTime = values_.endTime;
-    record.recurrence = values_.recurrence;
-    record.recurrenceEnd = values_.recurrenceEnd;
-    record.reminderChoice = values_.reminderChoice;
-    record.reminderDate = values_.reminderDate;
-    record.reminderTime = values_.reminderTime;
+    TakeEditValues(record, values_);
     InitialReminder(record);
     values_.reminderDate = record.reminderDate;
     values_.reminderTime = record.reminderTime;

@@ -12,6 +12,7 @@
 namespace orvalo {
 
 class CColorBox;
+class CTermin;
 
 struct TerminEditValues {
     bool allDay = false;
@@ -30,6 +31,10 @@ struct TerminEditValues {
     CDate reminderDate;
     CTimeOfDay reminderTime;
 };
+
+// The editor's values of a record, and the record's fields from them.
+TerminEditValues EditValuesOf(const CTermin& record);
+void TakeEditValues(CTermin& record, const TerminEditValues& values);
 
 class CTerminEditDlg : public CNewDialog {
     Q_OBJECT
