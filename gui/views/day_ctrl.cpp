@@ -93,7 +93,7 @@ void CDayCtrl::OnScrollDone() {
 void CDayCtrl::LoadIfNeeded() {
     for (std::size_t i = 0; i < 3; ++i) {
         if (loaded_[i].IsEmpty() || loaded_[i] != dates_[i]) {
-            // Loading runs while the strip is drawn: a file error is shown after the paint.
+            // Loading runs while a page is drawn: a file error is shown after the paint.
             const ScopedDeferredErrors deferred;
             LoadDays(list_, dates_[0], dates_[2]);
             loaded_ = dates_;
@@ -195,7 +195,7 @@ void CDayCtrl::DrawItems(DrawSurface& surface, const PxRect& page, int index, bo
         CDayItem& item = layout.items[i];
         if (!item.IsShown() || (item.kind == 1) != allDay) continue;
         const PxRect box = ItemBox(item, columnsLeft, columnWidth);
-        // Hit rectangles are kept relative to the page, whichever third of the strip it is in.
+        // Hit rectangles are kept relative to the page.
         item.hitLeft = box.left - page.left;
         item.hitTop = box.top;
         item.hitRight = box.right - page.left;

@@ -11,7 +11,8 @@
 namespace orvalo {
 
 CScrollCtrl::CScrollCtrl(QWidget* parent) : QWidget(parent) {
-    // The strip covers every pixel, so Qt need not clear the widget first.
+    // Every paint covers every pixel (the shown page, or the ends of two pages
+    // while the strip moves), so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     slideTimer_.setTimerType(Qt::PreciseTimer);
     slideTimer_.setInterval(kSlideIntervalMs);
