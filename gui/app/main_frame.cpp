@@ -237,10 +237,8 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 
 void CMainFrame::OnCommand(int command) {
     if (!IsCommandEnabled(command)) return;
-    if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command)) {
+    if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command))
         UpdateToolbarStates();
-        return;
-    }
 }
 
 bool CMainFrame::RunFrameOwnCommand(int command) {
