@@ -57,6 +57,9 @@ bool CtextApp::InitInstance(const StartOptions& options) {
         instance_->Release();
         return false;
     }
+    // A record file the program does not recognise is told about now, before
+    // the window paints; it is then neither read nor written.
+    GetTerminBase().CheckFile();
     ApplyWeekNumberRuleSetting();
     CreateFrame(options.minimized, contact);
     return true;

@@ -13,6 +13,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/problem_dlg.h"
 #include "gui/platform/single_instance.h"
+#include "support/recording_error_sink.h"
 
 namespace orvalo {
 namespace {
@@ -97,6 +98,27 @@ TEST_F(TextAppTest, ReadOnlyDataFolderFailsTheWriteCheck) {
     EXPECT_FALSE(app.InitInstance(Options()));
     EXPECT_EQ(dialogs, (std::vector<int>{CProblemDlg::kTemplateId}));
     std::filesystem::permissions(user.Root() / "ro/daten", std::filesystem::perms::owner_all);
+}
+
+// A file of another program where the record file belongs is told about
+// once, before the window shows, and the window never writes into it.
+TEST_F(TextAppTest, ForeignRecordFileIsToldOnceAndNeverWritten) {
+    const std::string foreign = "\x7F" "ELF" + std::string(20000, '\xFF');
+    user.Root().Write("data/Orvalo2/daten/termine.vdt", foreign);
+    testutil::RecordingErrorSink sink;
+    AnswerDialogs(kIdCancel);
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance(Options()));
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_NE(sink.texts[0].find("keinen gültigen Kopf"), std::string::npos) << sink.texts[0];
+    bool painted = false;
+    QObject::connect(app.MainFrame(), &CMainFrame::firstPainted, [&] { painted = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!painted && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(user.Root().Read("data/Orvalo2/daten/termine.vdt") == foreign) << "the foreign file was written";
+    EXPECT_EQ(sink.texts.size(), 1u);
 }
 
 struct HandOverRow {
