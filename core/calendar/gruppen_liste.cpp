@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/app/base_folder.h"
+#include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
 #include "core/util/ini_file.h"
 #include "core/util/string_table.h"

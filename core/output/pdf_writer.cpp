@@ -8,9 +8,9 @@
 #include "core/output/ascii85.h"
 #include "core/output/helvetica_widths.h"
 #include "core/output/pdf_image.h"
+#include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
 #include "core/util/error_sink.h"
-#include "core/util/ini_file.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {

@@ -23,10 +23,6 @@ bool WriteIniString(const std::string& path, const std::string& section, const s
 // The leading signed decimal number of a text; a text without one gives 0.
 int LeadingInt(const std::string& text);
 
-// Writes the bytes to path through a temporary file in the same folder and a
-// rename. False on any failure; errno tells why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
-
 // The whole file, or false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
