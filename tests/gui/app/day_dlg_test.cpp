@@ -356,7 +356,17 @@ TEST_F(DayStartTest, ContextMenuHasTheFramesLookAndThePagesStates) {
     EXPECT_EQ(frame.BuildContextMenu(99), nullptr);
 }
 
-TEST_F(DayStartTest, ToolbarFollowsTheSelectionAtOnce) {
+// The day page inside the main window, on the test data folder.
+class DayFrameTest : public DayDlgTest {
+protected:
+    DayFrameTest() {
+        RegisterCommandImages(0);
+        RegisterProgramPages();
+    }
+    ~DayFrameTest() override { ClearPageFactories(); }
+};
+
+TEST_F(DayFrameTest, ToolbarFollowsTheSelectionAtOnce) {
     CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
     ASSERT_TRUE(entry.Insert());
     CMainFrame frame;
@@ -386,7 +396,7 @@ TEST_F(DayStartTest, ToolbarFollowsTheSelectionAtOnce) {
     EXPECT_TRUE(frame.PageToolbar()->Button(CMainFrame::kCmdBack)->isEnabled());
 }
 
-TEST_F(DayStartTest, CopyAndPasteKeysReachThePage) {
+TEST_F(DayFrameTest, CopyAndPasteKeysReachThePage) {
     CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
     ASSERT_TRUE(entry.Insert());
     CMainFrame frame;
@@ -415,7 +425,6 @@ TEST_F(DayStartTest, CopyAndPasteKeysReachThePage) {
         if (count == 2) EXPECT_EQ(record.startTime, CTimeOfDay(15, 0));
     }
     EXPECT_EQ(count, 2);
-    GetPageState() = CalendarPageState{};
 }
 
 TEST_F(DayStartTest, MenusShowTheKeysThatWork) {

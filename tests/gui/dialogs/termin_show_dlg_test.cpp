@@ -277,7 +277,8 @@ TEST_F(TerminShowDlgTest, TypedTextShowsAsTypedInDetailsReminderAndBirthday) {
         EXPECT_EQ(Rendered(DetailsTextBlock(birthday, 2011)), withAge);
         Show birthdayWindow(birthday, CDate(15, 3, 2011), true);
         birthdayWindow.Initialize();
-        EXPECT_TRUE(ShowsLine(Rendered(birthdayWindow.Markup()), withAge)) << Rendered(birthdayWindow.Markup());
+        const std::string shown = "\n" + Rendered(birthdayWindow.Markup()) + "\n";
+        EXPECT_NE(shown.find("\n" + withAge + "\n"), std::string::npos) << shown;
     }
 }
 
