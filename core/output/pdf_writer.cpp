@@ -245,7 +245,8 @@ int CPdfWriter::PdfText(std::string_view text, PrintRect& box, int flags) {
         box.right = box.left + widest;
     } else {
         // Truncating has fitted the lines; otherwise lines that start below the box cannot show.
-        const std::size_t drawn = truncate_ ? count : std::min(count, LinesStartingInBox(pdfTop - pdfBottom, lineHeight));
+        const std::size_t drawn =
+            truncate_ ? count : std::min(count, LinesStartingInBox(pdfTop - pdfBottom, lineHeight));
         PdfTextLines(lines, drawn, box, flags);
     }
     return static_cast<int>(count) * lineHeight;
@@ -256,7 +257,8 @@ std::size_t CPdfWriter::LinesStartingInBox(int boxHeight, int lineHeight) {
     return static_cast<std::size_t>((boxHeight + lineHeight - 1) / lineHeight);
 }
 
-void CPdfWriter::PdfTextLines(const std::vector<std::string>& lines, std::size_t count, const PrintRect& box, int flags) {
+void CPdfWriter::PdfTextLines(const std::vector<std::string>& lines, std::size_t count, const PrintRect& box,
+                              int flags) {
     const int pdfTop = height_ - box.top;
     const int pdfBottom = height_ - box.bottom;
     const int lineHeight = fontSize_ + fontSize_ * 200 / 1000;
@@ -265,7 +267,8 @@ void CPdfWriter::PdfTextLines(const std::vector<std::string>& lines, std::size_t
     bool overflows = static_cast<long long>(count) * lineHeight > pdfTop - pdfBottom;
     for (std::size_t i = 0; i < count && !overflows; ++i) overflows = BytesWidth(lines[i]) > box.Width();
     overflows = overflows && !truncate_;
-    if (overflows) Append(page_, "q\r\n", box.left, ' ', pdfBottom, ' ', box.Width(), ' ', pdfTop - pdfBottom, " re\r\nW\r\nn\r\n");
+    if (overflows)
+        Append(page_, "q\r\n", box.left, ' ', pdfBottom, ' ', box.Width(), ' ', pdfTop - pdfBottom, " re\r\nW\r\nn\r\n");
     for (std::size_t i = 0; i < count; ++i)
         PdfTextLine(lines[i], box.left, box.right, pdfTop - fontSize_ - static_cast<int>(i) * lineHeight, flags);
     if (overflows) Append(page_, "Q\r\n");

@@ -88,7 +88,8 @@ void ShowShortcuts(QMenu& menu, const AcceleratorTable& table) {
         if (command == 0) continue;
         for (const Accelerator& key : table.keys) {
             if (key.command != command) continue;
-            const QString shown = QKeySequence(ToQString(key.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+            const QKeySequence sequence(ToQString(key.keys), QKeySequence::PortableText);
+            const QString shown = sequence.toString(QKeySequence::NativeText);
             action->setText(action->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + shown);
             break;
         }

@@ -391,7 +391,8 @@ TEST_F(DayFrameTest, ToolbarFollowsTheSelectionAtOnce) {
     EXPECT_FALSE(enabled(kDelete));
 
     // Once there is a page to go back to, "Zurück" is available.
-    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<testutil::TestPage>(155, 155, parent); });
+    RegisterPageFactory(kPageMonth,
+                        [](QWidget* parent) { return std::make_unique<testutil::TestPage>(155, 155, parent); });
     ASSERT_TRUE(frame.ShowPage(kPageMonth));
     EXPECT_TRUE(frame.PageToolbar()->Button(CMainFrame::kCmdBack)->isEnabled());
 }

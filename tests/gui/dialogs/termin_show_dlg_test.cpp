@@ -317,7 +317,8 @@ TEST_F(TerminShowDlgTest, SnapshotsOfMarkupCharactersInBothLanguages) {
         const std::string shown = Rendered(dialog.Markup());
         EXPECT_TRUE(ShowsLine(shown, "Angebot <Müller & Söhne> prüfen: a<b, b>c && <br> bleibt")) << shown;
         EXPECT_TRUE(ShowsLine(shown, "<tab50> & <strong>")) << shown;
-        testutil::SaveSnapshot(Bitmap(dialog.grab().toImage()), "details_markup_characters_" + std::to_string(language));
+        testutil::SaveSnapshot(Bitmap(dialog.grab().toImage()),
+                               "details_markup_characters_" + std::to_string(language));
     }
 }
 
