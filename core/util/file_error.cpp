@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/util/error_sink.h"
+#include "core/util/markup_text.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -38,7 +39,7 @@ std::string FileErrorCauseText(int cause) {
 }
 
 std::string FileErrorMessage(const std::string& fileName, int errnum) {
-    return FormatText(kFileErrorMessage, fileName, FileErrorCauseText(FileErrorCause(errnum)), errnum);
+    return FormatText(kFileErrorMessage, EscapeMarkup(fileName), FileErrorCauseText(FileErrorCause(errnum)), errnum);
 }
 
 void ShowFileError(const std::string& fileName, int errnum) {

@@ -58,6 +58,7 @@ void CDayDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
+    connect(view_, &CDayCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
     // Posted, as messages would be: a command may replace this page, and the
     // view that asked must not be in the middle of its event handler then.
     connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); },

@@ -1,5 +1,6 @@
 #include "gui/app/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/app/command_images.h"
 #include "core/app/global_daten.h"
 #include "core/calendar/page_state.h"
+#include "core/calendar/termin_cache.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
@@ -115,6 +117,7 @@ bool CMainFrame::CreatePage(int index) {
     std::unique_ptr<CMainChildDlg> created = CreateRegisteredPage(index, child_);
     if (created == nullptr || !child_->SetPage(std::move(created), "")) return false;
     CMainChildDlg* page = child_->Page();
+    connect(page, &CMainChildDlg::commandStatesChanged, this, [this] { UpdateCommandStates(); });
     InstallToolbar(page);
     InstallMenu(page->MenuId());
     page->OnActivatePage();
@@ -122,7 +125,10 @@ bool CMainFrame::CreatePage(int index) {
 }
 
 bool CMainFrame::ShowPage(int index, bool fromHistory) {
-    if (!navigation_.ShowPage(index, fromHistory, [this](int i) { return CreatePage(i); })) return false;
+    if (!navigation_.ShowPage(index, fromHistory, [this](int i) { return CreatePage(i); })) {
+        UpdateCommandStates();  // the history has grown all the same
+        return false;
+    }
     AfterPageChange();
     return true;
 }
@@ -134,7 +140,10 @@ void CMainFrame::ShowStartPage(int lastChild) {
 
 bool CMainFrame::Back() {
     // The history entry is used up even when its page cannot be created.
-    if (!navigation_.Back([this](int i) { return CreatePage(i); })) return false;
+    if (!navigation_.Back([this](int i) { return CreatePage(i); })) {
+        UpdateCommandStates();
+        return false;
+    }
     AfterPageChange();
     return true;
 }
@@ -142,7 +151,7 @@ bool CMainFrame::Back() {
 void CMainFrame::AfterPageChange() {
     bar_->setVisible(PageNavigation::ShowsNavigationBar(navigation_.Current()));
     setWindowTitle(ToQString(LoadText(kFrameResource)));
-    UpdateToolbarStates();
+    UpdateCommandStates();
 }
 
 void CMainFrame::InstallMenu(int menuId) {
@@ -167,6 +176,7 @@ void CMainFrame::DecorateMenu(QMenu* menu) {
             if (const auto text = page->MenuText(command)) action->setText(ToQString(TranslateText(*text)));
         action->setStatusTip(ToQString(CommandPrompt(command)));
     });
+    if (const AcceleratorTable* keys = FindAcceleratorTable(kFrameResource)) ShowShortcuts(*menu, *keys);
     UpdateMenuStates(menu);
 }
 
@@ -212,10 +222,19 @@ void CMainFrame::InstallToolbar(const CMainChildDlg* page) {
     connect(toolbar_, &CIE4Bar::commandTriggered, this, [this](int command) { OnCommand(command); });
 }
 
-void CMainFrame::UpdateToolbarStates() {
+void CMainFrame::UpdateCommandStates() {
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu()) UpdateMenuStates(menu);
     if (toolbar_ == nullptr) return;
     for (QAction* action : toolbar_->actions())
         if (const int command = action->data().toInt(); command != 0) action->setEnabled(IsCommandEnabled(command));
+}
+
+void CMainFrame::RefreshData() {
+    // Pages without records of their own read them through the cache.
+    CTerminCache::Get().Clear();
+    if (CMainChildDlg* page = Page()) page->RefreshData();
+    UpdateCommandStates();
 }
 
 void CMainFrame::InstallAccelerators() {
@@ -238,7 +257,7 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 void CMainFrame::OnCommand(int command) {
     if (!IsCommandEnabled(command)) return;
     if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command))
-        UpdateToolbarStates();
+        UpdateCommandStates();
 }
 
 bool CMainFrame::RunFrameOwnCommand(int command) {
@@ -271,6 +290,11 @@ void CMainFrame::PostCommand(int command) {
 }
 
 CMainFrame* FrameOf(QWidget* widget) { return widget != nullptr ? qobject_cast<CMainFrame*>(widget->window()) : nullptr; }
+
+void RefreshShownPages() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<CMainFrame*>(window)) frame->RefreshData();
+}
 
 void CMainFrame::ShowFrame() {
     // Without a window manager nobody maximises the window: give it the screen first.

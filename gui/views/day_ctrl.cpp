@@ -64,6 +64,7 @@ void CDayCtrl::Select(int item, int slot) {
     selectedItem_ = item;
     selectedSlot_ = slot;
     RequestRender();
+    emit selectionChanged();
 }
 
 std::int64_t CDayCtrl::GetSelectedTerminId() const {

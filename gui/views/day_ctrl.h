@@ -71,6 +71,8 @@ signals:
     void contextMenuRequested(int menuId, QPoint globalPosition);
     // A key asks for a page command (Enter: details or new, Delete: delete).
     void commandRequested(int command);
+    // The chosen entry or half-hour is another one.
+    void selectionChanged();
 
 protected:
     void PreparePages() override;

@@ -109,14 +109,15 @@ TEST_P(StartPageTest, LastChildChoosesTheStartPage) {
     EXPECT_EQ(History(), GetParam().history);
 }
 
+// A start has nothing to go back to, but the year page leads to the month page.
 const StartRow kStartRows[] = {
-    {"Year", 4, 4, {0, 0}},
-    {"Week", 5, 5, {0}},
+    {"Year", 4, 4, {0}},
+    {"Week", 5, 5, {}},
     {"Month", 0, 0, {}},
     {"TooLarge", 12, 0, {}},
     {"Negative", -1, 0, {}},
     // A page this version cannot create: the start falls back to the day page.
-    {"NotYetBuilt", 8, 2, {0}},
+    {"NotYetBuilt", 8, 2, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StartPageTest, ::testing::ValuesIn(kStartRows), testutil::RowName());
 

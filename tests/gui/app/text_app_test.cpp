@@ -169,7 +169,8 @@ TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
     QCoreApplication::processEvents();
     SetContactStartHandler({});
     EXPECT_EQ(app.MainFrame()->CurrentPage(), kPageYear);
-    EXPECT_EQ(app.MainFrame()->Navigation().History(), (std::vector<int>{0, 0}));
+    // "Zurück" leads from the year page to the month page, once.
+    EXPECT_EQ(app.MainFrame()->Navigation().History(), std::vector<int>{0});
     EXPECT_EQ(contacts, (std::vector<std::pair<int, int>>{{0, 45}}));
     app.ExitInstance();
     EXPECT_EQ(CGlobalDaten().GetLastChild(), 4);
