@@ -330,6 +330,7 @@ TEST_P(CloseProcedureTest, HidesHintsOrEnds) {
         hints += dialog.TemplateId() == CBeendenDlg::kTemplateId;
         where = dialog.GetText(CBeendenDlg::kWhereText);
         iconShown = !dialog.Control(CBeendenDlg::kIconPicture)->isHidden();
+        testutil::SaveSnapshot(dialog.RenderClient(), std::string("beenden_dlg_") + row.name);
         if (row.tick) dialog.SetCheck(CBeendenDlg::kDontShowAgain, 1);
         return row.answer;
     });
