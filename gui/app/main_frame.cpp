@@ -12,6 +12,7 @@
 
 #include "core/app/command_images.h"
 #include "core/app/global_daten.h"
+#include "core/calendar/gruppen_liste.h"
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
 #include "core/util/language_table.h"
@@ -28,17 +29,20 @@
 #include "gui/app/trace.h"
 #include "gui/app/tray_icon.h"
 #include "gui/platform/bitmap_resources.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/toolkit/about_dialog.h"
 #include "gui/toolkit/language_dialog.h"
 #include "gui/toolkit/menu_builder.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
+#include "gui/views/day_ctrl.h"
 
 namespace orvalo {
 namespace {
 
 constexpr int kSearchCommand = 32822;
 constexpr int kRebarColourSlot = 35;
+constexpr int kIdleText = 57344;
 
 QString Css(Rgb colour) { return QStringLiteral("rgb(%1,%2,%3)").arg(colour.r).arg(colour.g).arg(colour.b); }
 
@@ -84,13 +88,14 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(bar_);
     layout->addWidget(child_, 1);
     setCentralWidget(central);
+    UpdateMinimumSize();
     connect(bar_, &CMainDlgBar::commandChosen, this, [this](int command) { OnCommand(command); });
 
     progressPane_ = new QLabel(this);
     progressPane_->setObjectName(QStringLiteral("pane%1").arg(StatusProgress::kPaneId));
     progressPane_->setMinimumWidth(160);
     statusBar()->addPermanentWidget(progressPane_);
-    statusBar()->showMessage(ToQString(LoadText(57344)));
+    statusBar()->showMessage(ToQString(LoadText(kIdleText)));
     progress_ = std::make_unique<StatusProgress>(progressPane_);
     SetTableProgress(progress_.get());
 
@@ -205,13 +210,22 @@ void CMainFrame::UpdateMenuStates(QMenu* menu) {
     });
 }
 
+void CMainFrame::UpdateMinimumSize() {
+    // The day page asks the most of the space: its title in one line and a
+    // few hours. The window's layout adds the bars around the page.
+    child_->setMinimumSize(CDayCtrl::MinimumViewSize());
+}
+
+void CMainFrame::RemoveToolbar() {
+    if (toolbar_ == nullptr) return;
+    removeToolBar(toolbar_);
+    delete toolbar_;
+    toolbar_ = nullptr;
+}
+
 void CMainFrame::InstallToolbar(const CMainChildDlg* page) {
     const int id = page != nullptr ? page->ToolbarId() : 0;
-    if (toolbar_ != nullptr && toolbar_->ResourceId() != id) {
-        removeToolBar(toolbar_);
-        delete toolbar_;
-        toolbar_ = nullptr;
-    }
+    if (toolbar_ != nullptr && toolbar_->ResourceId() != id) RemoveToolbar();
     const ToolbarResource* resource = id != 0 ? FindToolbarResource(id) : nullptr;
     if (toolbar_ != nullptr || resource == nullptr) return;
     toolbar_ = new CIE4Bar(*resource, page->DropDowns(), this);
@@ -312,10 +326,14 @@ void CMainFrame::CloseToTray() {
         PostCommand(kCmdExit);
         return;
     }
-    hide();
-    TraceLine("window hidden");
+    // Without a notification area a hidden window could only come back by
+    // another start: it is minimised instead.
+    const bool toTray = CTrayIcon::IsTrayAvailable();
+    if (toTray) hide();
+    else showMinimized();
+    TraceLine(toTray ? "window hidden" : "window minimized");
     if (action != CloseAction::HideWithHint) return;
-    CBeendenDlg dialog(this);
+    CBeendenDlg dialog(this, toTray);
     const int result = dialog.DoModal();
     if (dialog.DontShowAgain()) settings.SetBeendenHinweis(0);
     if (CBeendenDlg::WantsExit(result)) PostCommand(kCmdExit);
@@ -353,8 +371,18 @@ void CMainFrame::PostStartCheck() {
 
 void CMainFrame::OnLanguage() {
     if (!orvalo::ChooseLanguage("lang_termin.ini", this)) return;
+    InstallQtTranslations(GetCurrentLanguage());
     SetCommandImage(kCmdLanguage, 41 + GetCurrentLanguage());
+    // The default group names are texts of the interface language.
+    CGruppenListe::Get().Load();
     bar_->RebuildList();
+    // Labels, tooltips and prompts are fixed when the toolbar is made: the
+    // page's toolbar is made anew with the page.
+    RemoveToolbar();
+    statusBar()->showMessage(ToQString(LoadText(kIdleText)));
+    if (tray_ != nullptr) tray_->Retranslate();
+    // Titles are longer in some languages.
+    UpdateMinimumSize();
     if (Page() != nullptr) ShowPage(CurrentPage());
     else InstallMenu(kFrameResource);
     setWindowTitle(ToQString(LoadText(kFrameResource)));

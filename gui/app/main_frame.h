@@ -112,6 +112,8 @@ private:
     void AfterPageChange();
     void InstallMenu(int menuId);
     void InstallToolbar(const CMainChildDlg* page);
+    void RemoveToolbar();
+    void UpdateMinimumSize();
     void InstallAccelerators();
     void UpdateMenuStates(QMenu* menu);
     bool RunFrameOwnCommand(int command);

@@ -15,10 +15,12 @@
 #include "app_test_support.h"
 #include "core/calendar/termin_cache.h"
 #include "gui/app/ie4_bar.h"
+#include "gui/app/main_dlg_bar.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/platform/file_dialogs.h"
+#include "gui/platform/painter_surface.h"
 #include "gui/toolkit/menu_builder.h"
 #include "gui/toolkit/widget_helpers.h"
 #include "gui/views/day_ctrl.h"
@@ -313,6 +315,49 @@ TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     EXPECT_EQ(page->focusProxy(), page->View());  // the keys reach the view
     EXPECT_TRUE(frame.IsCommandEnabled(kNew));
     EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
+}
+
+// The window refuses sizes at which the day page would lose its title or its
+// hours; at the smallest size every title of the year fits in one line.
+TEST_F(DayStartTest, SmallestWindowKeepsTheDayPageWhole) {
+    for (const int dateFormat : {0, 3}) {
+        SCOPED_TRACE(dateFormat);
+        const testutil::ScopedDateFormat format{dateFormat};
+        CMainFrame frame;
+        frame.SetStoreLastChild(false);
+        ASSERT_TRUE(frame.ShowPage(kPageDay));
+        frame.resize(1000, 700);
+        frame.show();
+        QCoreApplication::processEvents();
+        for (const QSize tooSmall : {QSize(150, 100), QSize(300, 600), QSize(900, 120)}) {
+            frame.resize(tooSmall);
+            QCoreApplication::processEvents();
+            EXPECT_GE(frame.width(), frame.minimumWidth());
+            EXPECT_GE(frame.height(), frame.minimumHeight());
+        }
+        frame.resize(0, 0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame.size(), frame.minimumSize());
+        testutil::SaveSnapshot(Bitmap(frame.grab().toImage()),
+                               "day_page_smallest_window_" + std::to_string(dateFormat));
+
+        // Every function of the navigation list shows without scrolling.
+        const QTreeWidget* list = frame.NavigationBar()->List();
+        const QTreeWidgetItem* lastGroup = list->topLevelItem(list->topLevelItemCount() - 1);
+        const QTreeWidgetItem* last = lastGroup->child(lastGroup->childCount() - 1);
+        EXPECT_LE(list->visualItemRect(last).bottom(), list->viewport()->height());
+        EXPECT_GE(list->visualItemRect(list->topLevelItem(0)).top(), 0);
+
+        CDayCtrl* view = dynamic_cast<CDayDlg*>(frame.Page())->View();
+        ASSERT_TRUE(view->isVisible());
+        const PxSize page = view->ClientSize();
+        EXPECT_GE(page.cy, CDayCtrl::kHoursTop + 3 * CDayCtrl::kHourHeight);
+        Bitmap scratch(1, 1);
+        PainterSurface surface(scratch);
+        const FontSpec titleFont = FontSpec::Of("Ms Shell Dlg 2", 16);
+        for (CDate day(1, 1, 2026); day.GetYear() == 2026; day = day.PlusDays(1))
+            ASSERT_LE(20 + surface.TextExtent(day.FormatLong(), titleFont).cx, page.cx) << day.FormatLong();
+    }
 }
 
 TEST_F(DayStartTest, ShowingTheDayPageAgainKeepsTheShownDay) {

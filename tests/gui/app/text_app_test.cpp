@@ -5,13 +5,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app_test_support.h"
 #include "core/app/global_daten.h"
 #include "core/app/profile.h"
+#include "core/util/string_table.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/problem_dlg.h"
+#include "gui/app/tray_icon.h"
 #include "gui/platform/single_instance.h"
 #include "support/recording_error_sink.h"
 
@@ -179,8 +185,10 @@ TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
 TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
     int checks = 0;
     SetReminderCheck([&] { ++checks; });
+    CTrayIcon::SetTrayProbe([] { return true; });
     CtextApp app;
     ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
+    CTrayIcon::SetTrayProbe({});
     EXPECT_FALSE(app.MainFrame()->isVisible());
     EXPECT_TRUE(app.MainFrame()->ReminderTimer().isActive());
     // Without a window to paint, reminders are checked as soon as the program runs.
@@ -189,6 +197,34 @@ TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(CtextApp::HasMinimizedSwitch("/x --MINIMIZED"));
     EXPECT_FALSE(CtextApp::HasMinimizedSwitch("--minimizedx"));
+}
+
+// Without a notification area a window started "minimised" could never be
+// reached: it starts as a minimised window instead.
+TEST_F(TextAppTest, MinimisedStartWithoutTrayMinimisesTheWindow) {
+    CTrayIcon::SetTrayProbe([] { return false; });
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
+    CTrayIcon::SetTrayProbe({});
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_TRUE(app.MainFrame()->isMinimized());
+}
+
+// A copy that holds the lock but takes no request: the second start says so
+// and ends with status 1 instead of reporting a hand-over.
+TEST_F(TextAppTest, LockHeldWithoutListenerIsNoHandOver) {
+    const QByteArray lockPath = SingleInstance::LockPath(Runtime()).toLocal8Bit();
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    CtextApp app;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.InitInstance(Options()));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.ExitInstance(), 1);
+    EXPECT_NE(said.find(FormatText(39553, user.Runtime())), std::string::npos) << said;
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    ::close(lock);
 }
 
 }  // namespace
