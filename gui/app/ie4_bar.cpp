@@ -77,8 +77,15 @@ void CIE4Bar::AddButton(int command, const QImage& image, int width, int dropDow
     auto* button = qobject_cast<QToolButton*>(widgetForAction(action));
     if (button == nullptr) return;
     button->setObjectName(QStringLiteral("button%1").arg(command));
-    button->setMinimumWidth(width);
-    button->setMaximumWidth(width);
+    AddDropDown(button, dropDownMenu);
+    // The share of the screen is the usual width; a label that needs more
+    // (longer in some languages) widens its button rather than being cut.
+    const int fitted = std::max(width, button->sizeHint().width());
+    button->setMinimumWidth(fitted);
+    button->setMaximumWidth(fitted);
+}
+
+void CIE4Bar::AddDropDown(QToolButton* button, int dropDownMenu) {
     const MenuResource* menu = dropDownMenu != 0 ? FindMenuResource(dropDownMenu) : nullptr;
     if (menu == nullptr || menu->items.empty()) return;
     const MenuItem& popup = menu->items.front();

@@ -33,6 +33,7 @@ signals:
 
 private:
     void AddButton(int command, const QImage& image, int width, int dropDownMenu);
+    void AddDropDown(QToolButton* button, int dropDownMenu);
 
     int resourceId_;
 };

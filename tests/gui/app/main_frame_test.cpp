@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "app_test_support.h"
@@ -230,6 +231,12 @@ TEST_F(MainFrameTest, LanguageChangeRemakesToolbarStatusTextsAndGroupNames) {
         for (int slot = 1; slot <= 4; ++slot) groups.push_back(CGruppenListe::Get().GetName(slot));
         EXPECT_EQ(groups, row.groups);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), row.cancel);
+        // No label is cut: "New appointment" is wider than a screen share of the bar.
+        for (const QToolButton* button : frame->PageToolbar()->findChildren<QToolButton*>(
+                 QRegularExpression(QStringLiteral("^button")))) {
+            SCOPED_TRACE(FromQString(button->text()));
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
     }
 }
 
