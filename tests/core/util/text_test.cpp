@@ -8,6 +8,7 @@
 #include "core/util/cp1252.h"
 #include "core/util/file_error.h"
 #include "core/util/text_format.h"
+#include "support/temp_folder.h"
 
 namespace orvalo {
 namespace {
@@ -42,6 +43,42 @@ TEST(FormatPrintfTest, FormatsAllConversionsAndSurvivesMismatches) {
     EXPECT_EQ(FormatPrintf("%d %s %d", {std::string("7"), 3LL}), "7 3 ") << "wrong kinds convert, missing ones are empty";
     EXPECT_EQ(FormatPrintf("100%% sicher, 5 %", {}), "100% sicher, 5 %");
     EXPECT_EQ(FormatConversions("%02d:%02d %s %ld %.2lf %%"), (std::vector<std::string>{"d", "d", "s", "ld", "lf"}));
+}
+
+struct FormatPair {
+    const char* name;
+    const char* original;
+    const char* translation;
+    bool agree;
+};
+
+class FormatsAgreeTest : public ::testing::TestWithParam<FormatPair> {};
+
+TEST_P(FormatsAgreeTest, TranslationMustKeepEveryConversionAsWritten) {
+    EXPECT_EQ(FormatsAgree(GetParam().original, GetParam().translation), GetParam().agree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FormatsAgreeTest,
+    ::testing::Values(FormatPair{"SameConversions", "Datei %s, Nr. %ld", "File %s, no. %ld", true},
+                      FormatPair{"SameWidthAndPrecision", "%02d:%02d %5.1f%%", "%02d.%02d h %5.1f %%", true},
+                      FormatPair{"NoConversions", "Hallo", "Hello", true},
+                      FormatPair{"OtherOrder", "%s %d", "%d %s", false},
+                      FormatPair{"MissingConversion", "%s (%d)", "%s", false},
+                      FormatPair{"OtherLength", "%ld", "%d", false},
+                      FormatPair{"AddedWidth", "%s", "%20s", false},
+                      FormatPair{"HugeWidth", "%s", "%999999999s", false},
+                      FormatPair{"WidthBeyondInt", "%s", "%99999999999s", false},
+                      FormatPair{"HugePrecision", "%.2f", "%.999999999f", false},
+                      FormatPair{"OtherFlags", "%02d", "%-2d", false},
+                      FormatPair{"DroppedPrecision", "%.1f", "%f", false}),
+    testutil::RowName());
+
+TEST(FormatPrintfTest, FieldsOfMoreThanFourDigitsAreCopiedAsText) {
+    EXPECT_EQ(FormatPrintf("[%9999s]", {std::string("x")}).size(), 9999u + 2);
+    EXPECT_EQ(FormatPrintf("[%10000d]", {1LL}), "[%10000d]");
+    EXPECT_EQ(FormatPrintf("%.99999999999f|%s", {1.0}), "%.99999999999f|1");
+    EXPECT_TRUE(FormatConversions("%999999999s").empty());
 }
 
 TEST(FormatPrintfTest, DecimalPointIsADotUnderAGermanLocale) {
