@@ -109,5 +109,33 @@ TEST(FileErrorTest, CausesOfCommonErrors) {
     EXPECT_EQ(FileErrorCauseText(15), "");
 }
 
+struct ReasonRow {
+    const char* name;
+    int errnum;
+    const char* reason;
+};
+
+class FileErrorReasonTest : public ::testing::TestWithParam<ReasonRow> {};
+
+// Where the fifteen causes would say "Unbekannter Fehler" or "Datei nicht
+// gefunden", the message names what is really in the way.
+TEST_P(FileErrorReasonTest, NamesTheRealCause) {
+    EXPECT_EQ(FileErrorReasonText(GetParam().errnum), GetParam().reason);
+    const std::string message = FileErrorMessage("/x/data.ini", GetParam().errnum);
+    EXPECT_NE(message.find(std::string("<br><br>") + GetParam().reason), std::string::npos) << message;
+    EXPECT_EQ(message.find("Fehler Nr.") == std::string::npos, GetParam().errnum < 0) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FileErrorReasonTest,
+    ::testing::Values(ReasonRow{"Folder", EISDIR, "Es ist ein Ordner, keine Datei"},
+                      ReasonRow{"LinkLoop", ELOOP, "Zu viele symbolische Verknüpfungen (eine Schleife)"},
+                      ReasonRow{"PathThroughAFile", ENOTDIR, "Ein Teil des Pfades ist kein Ordner"},
+                      ReasonRow{"ReadOnlyDrive", EROFS, "Das Laufwerk ist schreibgeschützt eingehängt"},
+                      ReasonRow{"NotRegular", kNotRegularFileError, "Keine gewöhnliche Datei (ein Gerät, eine FIFO oder ein Socket)"},
+                      ReasonRow{"TooLarge", kFileTooLargeError, "Die Datei ist zu groß"},
+                      ReasonRow{"TableCause", ENOENT, "Datei nicht gefunden"}),
+    testutil::RowName());
+
 }  // namespace
 }  // namespace orvalo
