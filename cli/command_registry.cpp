@@ -9,6 +9,8 @@
 namespace orvalo::cli {
 namespace {
 
+constexpr int kOutputNotWrittenText = 39500;
+
 std::vector<Command>& Commands() {
     static std::vector<Command> commands;
     return commands;
@@ -31,29 +33,8 @@ void PrintHelp(std::ostream& out) {
     out << "\n" << LoadText(39105) << "\n";
 }
 
-}  // namespace
-
-void RegisterCommand(Command command) {
-    for (Command& existing : Commands()) {
-        if (existing.name == command.name) {
-            existing = std::move(command);
-            return;
-        }
-    }
-    Commands().push_back(std::move(command));
-}
-
-const std::vector<Command>& RegisteredCommands() { return Commands(); }
-
-std::string VersionText() {
-    std::string number;
-    LoadUntranslatedText(100, number);
-    if (number.size() < 2) return number;
-    return number.substr(0, number.size() - 2) + "." + number.substr(number.size() - 2);
-}
-
-Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
-                        int& exitCode) {
+// The words of the command line, without the check of the output.
+Dispatch RunWords(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, int& exitCode) {
     exitCode = kExitOk;
     std::size_t i = 0;
     for (; i < words.size() && words[i] == "--base"; i += 2) {
@@ -87,6 +68,40 @@ Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out
     CommandContext context{std::vector<std::string>(words.begin() + static_cast<long>(i) + 1, words.end()), out, err};
     exitCode = command->run(context);
     return Dispatch::Handled;
+}
+
+}  // namespace
+
+void RegisterCommand(Command command) {
+    for (Command& existing : Commands()) {
+        if (existing.name == command.name) {
+            existing = std::move(command);
+            return;
+        }
+    }
+    Commands().push_back(std::move(command));
+}
+
+const std::vector<Command>& RegisteredCommands() { return Commands(); }
+
+std::string VersionText() {
+    std::string number;
+    LoadUntranslatedText(100, number);
+    if (number.size() < 2) return number;
+    return number.substr(0, number.size() - 2) + "." + number.substr(number.size() - 2);
+}
+
+int CheckOutputWritten(std::ostream& out, std::ostream& err, int exitCode) {
+    if (out.flush()) return exitCode;
+    err << LoadText(kOutputNotWrittenText) << "\n";
+    return kExitUsage;
+}
+
+Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                        int& exitCode) {
+    const Dispatch dispatch = RunWords(words, out, err, exitCode);
+    if (dispatch == Dispatch::Handled) exitCode = CheckOutputWritten(out, err, exitCode);
+    return dispatch;
 }
 
 }  // namespace orvalo::cli

@@ -37,6 +37,11 @@ enum class Dispatch { StartProgram, Handled };
 Dispatch RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                         int& exitCode);
 
+// Output that could not be written (a full disk, a closed pipe) is no
+// success: flushes out and, when it failed, says so on err and returns the
+// usage status instead of exitCode.
+int CheckOutputWritten(std::ostream& out, std::ostream& err, int exitCode);
+
 // "2.19", from the version number "219" of the string table.
 std::string VersionText();
 

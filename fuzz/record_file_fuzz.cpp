@@ -1,8 +1,10 @@
 // Opens arbitrary bytes as a record file and as a fixed-record table and
 // reads everything in them: every enumeration, every load by id, then an
 // insert, a save and a delete. Nothing may crash, hang or leak, a read-only
-// pass must leave the file as it was, and a record that was inserted must
-// load back.
+// pass must leave the file as it was, a record that was inserted must load
+// back, and every record read lies in blocks that carry its own pieces in
+// order: blocks of another record, or a count claiming more blocks than the
+// record has, never make one record out of several.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -110,12 +112,56 @@ void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
+// Where a record was read from: its kind, id, first block and block count.
+struct Placement {
+    int type;
+    std::uint32_t id, first, count;
+};
+
+Placement PlaceOf(const CVarData& record) {
+    return {record.GetRecordType(), record.GetRecordId(), record.GetFirstBlock(), record.GetBlockCount()};
+}
+
+// The block header of block n as the file holds it (a cut last block reads
+// as zeros where it ends).
+BlockHeader HeaderOfBlock(const std::string& file, std::uint32_t n) {
+    std::uint8_t raw[kBlockHeaderSize] = {};
+    const std::size_t at = std::size_t{n} * kBlockSize;
+    for (std::size_t i = 0; i < kBlockHeaderSize && at + i < file.size(); ++i) raw[i] = static_cast<std::uint8_t>(file[at + i]);
+    return BlockHeader::Read(raw);
+}
+
+void CheckOwnPieces(const std::string& file, const Placement& place) {
+    Check(place.first >= 1 && place.count >= 1 && place.count <= kMaxPieces);
+    Check((std::uint64_t{place.first} + place.count) * kBlockSize <= file.size() + kBlockSize - 1);
+    const BlockHeader head = HeaderOfBlock(file, place.first);
+    Check(head.stored != 0 && head.pieceIndex == 0 && head.id == place.id && static_cast<int>(head.type) == place.type);
+    for (std::uint32_t i = 1; i < place.count; ++i) {
+        const BlockHeader piece = HeaderOfBlock(file, place.first + i);
+        Check(piece.stored == head.stored && piece.pieceIndex == i && piece.pieceCount == head.pieceCount &&
+              piece.type == head.type && piece.id == head.id);
+    }
+}
+
+// Reads every record of the cursor's kind, then loads each by id; checks
+// their blocks against the file as it is afterwards (enumerating may have
+// cleared garbage blocks, never one of a record it read).
 template <class Record>
-std::set<std::uint32_t> EnumerateAndLoad(Record& cursor, Record& probe) {
+std::set<std::uint32_t> EnumerateAndLoad(Record& cursor, Record& probe, const std::string& path) {
     std::set<std::uint32_t> ids;
-    while (cursor.NextRecord()) ids.insert(cursor.GetRecordId());
-    for (const std::uint32_t id : ids) probe.Load(id);
-    for (std::uint32_t id = 0; id < 8; ++id) probe.Load(id);
+    std::vector<Placement> read;
+    while (cursor.NextRecord()) {
+        ids.insert(cursor.GetRecordId());
+        read.push_back(PlaceOf(cursor));
+    }
+    for (const std::uint32_t id : ids) {
+        if (probe.Load(id)) read.push_back(PlaceOf(probe));
+    }
+    for (std::uint32_t id = 0; id < 8; ++id) {
+        if (probe.Load(id)) read.push_back(PlaceOf(probe));
+    }
+    const std::string file = ReadFile(path);
+    for (const Placement& place : read) CheckOwnPieces(file, place);
     return ids;
 }
 
@@ -130,7 +176,7 @@ void ReadOnlyPasses(const std::string& path, const std::string& bytes) {
     foreign.SetReadOnly(true);
     for (int type : {1, 2, 3}) {
         AnyRecord cursor(foreign, type), probe(foreign, type);
-        EnumerateAndLoad(cursor, probe);
+        EnumerateAndLoad(cursor, probe, path);
     }
     AnyRecord abandoned(foreign, 1);
     abandoned.NextRecord();
@@ -143,11 +189,11 @@ void ReadWritePass(const std::string& path, const std::string& bytes) {
     CVarBase& base = GetTerminBase();
     base.SetFileName(path);
     CTermin termine, termin;
-    const auto terminIds = EnumerateAndLoad(termine, termin);
+    const auto terminIds = EnumerateAndLoad(termine, termin, path);
     CAufgabe aufgaben, aufgabe;
-    EnumerateAndLoad(aufgaben, aufgabe);
+    EnumerateAndLoad(aufgaben, aufgabe, path);
     CNotiz notizen, notiz;
-    const auto notizIds = EnumerateAndLoad(notizen, notiz);
+    const auto notizIds = EnumerateAndLoad(notizen, notiz, path);
 
     CTermin added;
     added.text = bytes.substr(0, 300);
@@ -175,6 +221,9 @@ void ReadWritePass(const std::string& path, const std::string& bytes) {
     while (again.NextRecord(mayOccur)) filtered.push_back(again.GetRecordId());
     Check(kept == filtered);
     Check(!base.IsOpen());
+    // What the writes left is read only from whole records.
+    CTermin after, probe;
+    EnumerateAndLoad(after, probe, path);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     if (orvalo::HasVersionSwitch(JoinedCommandLine(words))) {
         std::string number;
         orvalo::LoadUntranslatedText(100, number);
-        std::cout << orvalo::FormatText(39109, number) << std::endl;
-        return 0;
+        std::cout << orvalo::FormatText(39109, number) << '\n';
+        return orvalo::cli::CheckOutputWritten(std::cout, std::cerr, 0);
     }
     if (!HasDisplay()) {
         std::cerr << orvalo::LoadText(39108) << std::endl;

@@ -17,12 +17,16 @@ bool PageNavigation::Back(const CreatePage& create) {
 }
 
 void PageNavigation::ShowStartPage(int lastChild, const CreatePage& create) {
-    const int page = StartPage(lastChild);
-    if (page == kPageYear) history_.push_back(kPageMonth);
-    if (ShowPage(page, false, create) || page == kPageDay) return;
-    // A page this version cannot create: start as if the day page had been named.
+    // A start has nothing behind it to go back to, except that the year page,
+    // which hides the navigation bar, leads back to the month page.
     history_.clear();
-    ShowPage(kPageDay, false, create);
+    const int page = StartPage(lastChild);
+    if (ShowPage(page, true, create)) {
+        if (page == kPageYear) history_.push_back(kPageMonth);
+        return;
+    }
+    // A page this version cannot create: start as if the day page had been named.
+    if (page != kPageDay) ShowPage(kPageDay, true, create);
 }
 
 void PageNavigation::Reset() {

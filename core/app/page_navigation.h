@@ -36,8 +36,8 @@ public:
     bool ShowPage(int index, bool fromHistory, const CreatePage& create);
     // Pops the last page and shows it; false when the history is empty.
     bool Back(const CreatePage& create);
-    // Start-up: after a start on the year page the history holds the month page twice.
-    // A page that cannot be created gives the start on the day page.
+    // Start-up: the history starts empty; after a start on the year page it
+    // holds the month page. A page that cannot be created gives the start on the day page.
     void ShowStartPage(int lastChild, const CreatePage& create);
     void Reset();
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/app/base_folder.h"
+#include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
 #include "core/util/file_error.h"
 #include "core/util/ini_file.h"

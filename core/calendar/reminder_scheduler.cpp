@@ -67,7 +67,7 @@ void ReminderScheduler::ShowDueReminder() {
         CTimeOfDay time;
         if (ReminderCandidate(record, date, time) && MomentHasCome(date, time) && !ShownAlready(id, date, time)) {
             shown_[id] = Shown{date, time};
-            if (presenter_->ShowReminder(record, CDate::Today())) record.Save();
+            if (presenter_->ShowReminder(record, CDate::Today()) && record.Save()) presenter_->RecordSaved(record);
         }
     }
     // A record that no longer loads is dropped; the scan that follows finds the next one.

@@ -25,6 +25,9 @@ public:
     // been closed; true when the window changed the record (the scheduler then
     // saves it).
     virtual bool ShowReminder(CTermin& record, const CDate& today) = 0;
+    // The record the window changed is in the file now: whatever shows it
+    // draws it again.
+    virtual void RecordSaved(const CTermin& record) { (void)record; }
 };
 
 class ReminderScheduler {

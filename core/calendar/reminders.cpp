@@ -195,6 +195,11 @@ bool Acknowledge(CTermin& record) {
     return true;
 }
 
+void AcknowledgeDone(CTermin& record) {
+    if (!record.IsRecurring()) record.done = true;
+    Acknowledge(record);
+}
+
 void RemindAgain(CTermin& record, int repeatChoice, const CDate& date, const CTimeOfDay& time) {
     Acknowledge(record);
     const CDate today = CDate::Today();

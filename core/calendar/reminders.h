@@ -65,6 +65,12 @@ void AdvanceReminder(CTermin& record);
 // stops reminding. The record always counts as changed.
 bool Acknowledge(CTermin& record);
 
+// "Erledigt" in a reminder window. A series acknowledges the occurrence shown
+// (its reminder moves on to the next one) and keeps its done flag, which
+// stands for every date of the series; any other entry is marked done and
+// acknowledged.
+void AcknowledgeDone(CTermin& record);
+
 // "Nochmal erinnern" confirmed with a repeat choice: the reminder that was
 // shown is done with, and the repeat lies at the typed moment (choice 16) or
 // now plus the delay (1..15). The caller saves and tells the scheduler.

@@ -100,39 +100,85 @@ int CSeries::FirstCandidate(const CDate& from) const {
     if (from.IsEmpty()) return 0;
     const CDate& start = record_.startDate;
     const CDate& end = record_.endDate;
+    // Every occurrence but the last ends before the next one starts (see
+    // Settle), so at most one step after its start: SeekLastBefore finds the
+    // last one when it lies before the result.
     if (const int days = StepDays(record_.recurrence); days > 0) {
-        // Occurrence k ends on max(start, end) + k * days, exactly.
-        const int last = end.IsEmpty() ? start.DayNumber() : std::max(start.DayNumber(), end.DayNumber());
+        // Occurrence k ends on its start + min(span, days - 1), exactly.
+        const int span = end.IsEmpty() ? 0 : std::max(0, end.DayNumber() - start.DayNumber());
+        const int last = start.DayNumber() + std::min(span, days - 1);
         const int gap = from.DayNumber() - last;  // within +-800000: both dates lie in years 0..2100
         return gap <= 0 ? 0 : std::min((gap + days - 1) / days, kMaxSeriesSteps + 1);
     }
     if (const int months = StepMonths(record_.recurrence); months > 0) {
         // Occurrence k ends in month index `latest + k * months` at the latest,
         // so every k up to the result ends in a month before from's.
-        const int latest = end.IsEmpty() ? MonthIndex(start) : std::max(MonthIndex(start), MonthIndex(end));
+        int latest = end.IsEmpty() ? MonthIndex(start) : std::max(MonthIndex(start), MonthIndex(end));
+        latest = std::min(latest, MonthIndex(start) + months);
         return std::max(0, FloorDiv(MonthIndex(from) - latest - 1, months));
     }
     if (record_.recurrence == kRecurrenceYearly) {
         // Two-digit years are widened by the first step; start at the beginning then.
         if (start.GetYear() < 100 || (!end.IsEmpty() && end.GetYear() < 100)) return 0;
-        const int latest = end.IsEmpty() ? start.GetYear() : std::max(start.GetYear(), end.GetYear());
+        int latest = end.IsEmpty() ? start.GetYear() : std::max(start.GetYear(), end.GetYear());
+        latest = std::min(latest, start.GetYear() + 1);
         return std::max(0, from.GetYear() - latest - 1);
     }
     return 0;
+}
+
+void CSeries::Settle(int k, const CDate& start, const CDate& steppedEnd) {
+    index_ = k;
+    start_ = start;
+    steppedEnd_ = steppedEnd;
+    end_ = steppedEnd;
+    startOrder_ = CalendarOrder(start);
+    cancelledKnown_ = false;
+    if (end_.IsEmpty() || !(start_ < end_)) return;
+    // An occurrence that reaches the next one's start would list the record
+    // twice on the days they share: it ends the day before instead.
+    CDate nextStart;
+    CDate nextEnd;
+    if (Compute(k + 1, nextStart, nextEnd) && !(end_ < nextStart))
+        end_ = CDate::FromDayNumber(std::max(start_.DayNumber(), nextStart.DayNumber() - 1));
+}
+
+bool CSeries::SeekLastBefore(int k, const CDate& from) {
+    CDate start;
+    CDate end;
+    if (!Compute(0, start, end)) return false;
+    // Occurrences exist from 0 up to the last one, so halving finds it.
+    int exists = 0;
+    int missing = k;
+    while (missing - exists > 1) {
+        const int middle = exists + (missing - exists) / 2;
+        (Compute(middle, start, end) ? exists : missing) = middle;
+    }
+    Compute(exists, start, end);
+    Settle(exists, start, end);
+    if (!EndsBefore(start_, end_, from)) return true;
+    index_ = -1;
+    return false;
 }
 
 bool CSeries::Seek(const CDate& from) {
     lastStart_ = seriesLastStart_;
     index_ = -1;
     cancelledKnown_ = false;
-    for (int k = FirstCandidate(from), guard = 0; guard <= kMaxSeriesSteps; ++k, ++guard) {
-        if (!Compute(k, start_, end_)) return false;
-        if (!EndsBefore(start_, end_, from)) {
-            index_ = k;
-            startOrder_ = CalendarOrder(start_);
-            return true;
+    const int first = FirstCandidate(from);
+    for (int k = first, guard = 0; guard <= kMaxSeriesSteps; ++k, ++guard) {
+        CDate start;
+        CDate end;
+        if (!Compute(k, start, end)) {
+            index_ = -1;
+            // The series ended before the first candidate: its last occurrence
+            // keeps its whole length and may still reach from.
+            return k == first && k > 0 && SeekLastBefore(k, from);
         }
+        Settle(k, start, end);
+        if (!EndsBefore(start_, end_, from)) return true;
     }
+    index_ = -1;
     return false;
 }
 
@@ -147,7 +193,7 @@ bool CSeries::Seek(const CDate& from, const CDate& to) {
 bool CSeries::Advance() {
     if (index_ < 0 || index_ >= kMaxSeriesSteps) return false;
     CDate start = start_;
-    CDate end = end_;
+    CDate end = steppedEnd_;
     // Day and month steps add up, so the next occurrence is one step from
     // this one; yearly steps need the rule for 29 February.
     if (const int days = StepDays(record_.recurrence); days > 0) {
@@ -160,16 +206,11 @@ bool CSeries::Advance() {
         index_ = -1;
         return false;
     }
-    const int order = CalendarOrder(start);
-    if (order > lastStart_) {
+    if (CalendarOrder(start) > lastStart_) {
         index_ = -1;
         return false;
     }
-    ++index_;
-    start_ = start;
-    end_ = end;
-    startOrder_ = order;
-    cancelledKnown_ = false;
+    Settle(index_ + 1, start, end);
     return true;
 }
 

@@ -6,6 +6,12 @@
 // many steps: day steps by day arithmetic, month steps by month arithmetic on
 // the stored day, yearly steps through CDate::Set (29 February becomes the
 // 28th and stays there).
+//
+// An occurrence that would last until the next one starts (a daily series
+// with a two-day span, or a record whose start date is damaged and lies
+// decades before its end) ends the day before the next occurrence: a
+// series takes place at most once on any day. The last occurrence keeps
+// its whole length.
 
 #include <vector>
 
@@ -29,7 +35,8 @@ public:
     // Moves to the following occurrence; false when the series has ended.
     bool Advance();
 
-    // The occurrence's dates as Step leaves them (the end may be empty).
+    // The occurrence's dates as Step leaves them (the end may be empty), the
+    // end cut back to the day before the next occurrence's start.
     const CDate& Start() const { return start_; }
     const CDate& End() const { return end_; }
     // The occurrence's last day: its end, or its start for an empty end or one before the start.
@@ -40,8 +47,12 @@ public:
     int Index() const { return index_; }
 
 private:
-    // Dates of occurrence k; false when the walk never gets there.
+    // Dates of occurrence k as Step leaves them; false when the walk never gets there.
     bool Compute(int k, CDate& start, CDate& end) const;
+    // Makes occurrence k (whose stepped dates are given) the current one, its end cut back.
+    void Settle(int k, const CDate& start, const CDate& steppedEnd);
+    // The last occurrence before k, when it reaches from (its end is never cut back).
+    bool SeekLastBefore(int k, const CDate& from);
     // The lowest k from which Seek has to look: every earlier occurrence ends before from.
     int FirstCandidate(const CDate& from) const;
 
@@ -53,6 +64,7 @@ private:
     int index_ = -1;
     int startOrder_ = 0;
     CDate start_;
+    CDate steppedEnd_;  // the end as Step leaves it: the next step starts from it
     CDate end_;
     bool cancelledKnown_ = false;
     bool cancelled_ = false;

@@ -72,8 +72,12 @@ void AppendOccurrences(CTerminList& list, const CTermin& record, const CDate& fr
     }
     CSeries series(record);
     if (!series.Seek(from, to)) return;
+    // Occurrences of one series never share a day, so the range holds at most
+    // one per day: a guard against a walk that would fill the memory.
+    const int mostOccurrences = to.DayNumber() - from.DayNumber() + 1;
+    int added = 0;
     do list.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
-    while (series.Advance());
+    while (++added < mostOccurrences && series.Advance());
 }
 
 bool CTerminCache::Update(const CTermin& record, const CDate& from, const CDate& to) {

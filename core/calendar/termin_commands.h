@@ -19,9 +19,11 @@ struct DeleteOrCancelResult {
 
 // The "Löschen" command on the occurrence shown on `date`. For a later
 // occurrence of a series the user may cancel just that day (1032), or take
-// back a cancellation (1031); otherwise, or on "No", deleting the whole
-// record is offered (1034, for a series 1033). Nothing changes for an id
-// that cannot be loaded. The caller refreshes the cache.
+// back a cancellation (1031); on the first occurrence "only this day" (1032)
+// moves the series' start to its next occurrence that takes place (the record
+// keeps its id, texts, group and reminder choice). Otherwise, or on "No",
+// deleting the whole record is offered (1034, for a series 1033). Nothing
+// changes for an id that cannot be loaded. The caller refreshes the cache.
 DeleteOrCancelResult DeleteOrCancel(std::uint32_t recordId, const CDate& date, UserQuestions& questions);
 
 // The list page's search: whether the search text occurs in the entry's text,

@@ -8,9 +8,9 @@
 #include "core/output/ascii85.h"
 #include "core/output/helvetica_widths.h"
 #include "core/output/pdf_image.h"
+#include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
 #include "core/util/error_sink.h"
-#include "core/util/ini_file.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -244,11 +244,34 @@ int CPdfWriter::PdfText(std::string_view text, PrintRect& box, int flags) {
         for (std::size_t i = 0; i < count; ++i) widest = std::max(widest, BytesWidth(lines[i]));
         box.right = box.left + widest;
     } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            PdfTextLine(lines[i], box.left, box.right, pdfTop - fontSize_ - static_cast<int>(i) * lineHeight, flags);
-        }
+        // Truncating has fitted the lines; otherwise lines that start below the box cannot show.
+        const std::size_t drawn =
+            truncate_ ? count : std::min(count, LinesStartingInBox(pdfTop - pdfBottom, lineHeight));
+        PdfTextLines(lines, drawn, box, flags);
     }
     return static_cast<int>(count) * lineHeight;
+}
+
+std::size_t CPdfWriter::LinesStartingInBox(int boxHeight, int lineHeight) {
+    if (boxHeight <= 0 || lineHeight <= 0) return 0;
+    return static_cast<std::size_t>((boxHeight + lineHeight - 1) / lineHeight);
+}
+
+void CPdfWriter::PdfTextLines(const std::vector<std::string>& lines, std::size_t count, const PrintRect& box,
+                              int flags) {
+    const int pdfTop = height_ - box.top;
+    const int pdfBottom = height_ - box.bottom;
+    const int lineHeight = fontSize_ + fontSize_ * 200 / 1000;
+    // Text stays inside its box, as on screen: what runs past it is clipped.
+    // (Truncating has fitted the lines already and keeps at least one whole.)
+    bool overflows = static_cast<long long>(count) * lineHeight > pdfTop - pdfBottom;
+    for (std::size_t i = 0; i < count && !overflows; ++i) overflows = BytesWidth(lines[i]) > box.Width();
+    overflows = overflows && !truncate_;
+    if (overflows)
+        Append(page_, "q\r\n", box.left, ' ', pdfBottom, ' ', box.Width(), ' ', pdfTop - pdfBottom, " re\r\nW\r\nn\r\n");
+    for (std::size_t i = 0; i < count; ++i)
+        PdfTextLine(lines[i], box.left, box.right, pdfTop - fontSize_ - static_cast<int>(i) * lineHeight, flags);
+    if (overflows) Append(page_, "Q\r\n");
 }
 
 int CPdfWriter::AddPdfImage(const std::string& path) {

@@ -42,7 +42,8 @@ public:
 
     // Draws the text into the box with the text flags (kTextCenter,
     // kTextRight, kTextVCenter, kTextWordBreak, kTextSingleLine,
-    // kTextCalcRect) and returns the height used in points. With
+    // kTextCalcRect) and returns the height used in points. Lines are
+    // clipped to the box (lines below it are left out). With
     // kTextCalcRect nothing is drawn and the box's right edge is set to the
     // width the text needs.
     int PdfText(std::string_view text, PrintRect& box, int flags);
@@ -82,6 +83,10 @@ private:
     int BytesWidth(std::string_view bytes) const;
     std::vector<std::string> SplitBytes(std::string_view bytes, int width, bool wrap) const;
     void PdfTextLine(std::string bytes, int left, int right, int baseline, int flags);
+    // The first `count` lines from the top of the box, clipped to the box when they run past it.
+    void PdfTextLines(const std::vector<std::string>& lines, std::size_t count, const PrintRect& box, int flags);
+    // How many lines of the height start inside a box of the height: later ones cannot show.
+    static std::size_t LinesStartingInBox(int boxHeight, int lineHeight);
     void AppendPage(int index, int contentsObject, int resourcesObject);
     void AppendResources(int object, const std::vector<LoadedImage>& images);
     void AppendImage(int object, int number, const LoadedImage& image, int colorSpaceObject);

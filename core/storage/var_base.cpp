@@ -17,6 +17,7 @@ namespace orvalo {
 namespace {
 
 constexpr int kDamagedHeaderText = 39402;
+constexpr int kTooLargeText = 39410;
 constexpr std::uint32_t kMapStep = 1024;
 
 std::uint32_t BlocksForBytes(std::uint64_t bytes) {
@@ -39,6 +40,37 @@ void WriteUInt32(std::uint8_t* at, std::uint32_t value) {
 // The header of a file this program made starts 1, 0, 0, 0 and never changes.
 bool IsRecordFileHeader(const std::uint8_t* header) {
     return header[0] == 1 && header[1] == 0 && header[2] == 0 && header[3] == 0;
+}
+
+// A write refused for want of permission or on a read-only file system; the
+// file can still be read.
+bool IsWriteRefusal(int errnum) { return errnum == EACCES || errnum == EPERM || errnum == EROFS; }
+
+// The blocks of a file of size bytes. A record file never grows past
+// kMaxFileBlocks; a larger file is measured up to the end of its last data,
+// so that a sparse file of many gigabytes is not read hole by hole. Where the
+// file system cannot tell its holes, the whole size counts.
+std::uint64_t BlocksUpToData(int fd, std::uint64_t size) {
+    const std::uint64_t blocks = (size + kBlockSize - 1) / kBlockSize;
+    if (blocks <= kMaxFileBlocks) return blocks;
+    constexpr std::uint64_t kLimit = std::uint64_t{kMaxFileBlocks} * kBlockSize;
+    std::uint64_t dataEnd = 0;
+    off_t from = 0;
+    while (dataEnd <= kLimit) {
+        const off_t data = ::lseek(fd, from, SEEK_DATA);
+        if (data < 0) {
+            if (errno != ENXIO) dataEnd = size;  // no data after from, or holes unknown
+            break;
+        }
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0) {
+            dataEnd = size;
+            break;
+        }
+        dataEnd = static_cast<std::uint64_t>(hole);
+        from = hole;
+    }
+    return (std::min(dataEnd, size) + kBlockSize - 1) / kBlockSize;
 }
 
 }  // namespace
@@ -75,6 +107,8 @@ void CVarBase::SetFileName(std::string fileName) {
         Close();
     }
     fileName_ = std::move(fileName);
+    recognition_ = Recognition::NotChecked;
+    writeRefusal_ = 0;
     blockMap_.clear();
     highestMappedId_ = 0;
     InvalidateMap();
@@ -93,24 +127,103 @@ std::string CVarBase::GetFileName() const { return fileName_; }
 
 bool CVarBase::IsOpen() const { return openCount_ > 0; }
 
+int CVarBase::OpenDescriptor(const std::string& name, int flags) const {
+    int fd;
+    do {
+        fd = ::open(name.c_str(), flags, 0666);
+    } while (fd == -1 && errno == EINTR);
+    return fd;
+}
+
+// A file that may not be written (a read-only folder or file system) is
+// opened for reading: its records are shown, and only changes fail, each with
+// the error of the refused write access.
 bool CVarBase::Open() {
     if (openCount_ > 0) {
         ++openCount_;
         return true;
     }
     const std::string name = GetFileName();
-    const int flags = readOnly_ ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC;
-    int fd;
-    do {
-        fd = ::open(name.c_str(), flags, 0666);
-    } while (fd == -1 && errno == EINTR);
+    int fd = -1;
+    writeRefusal_ = 0;
+    if (!readOnly_) {
+        fd = OpenDescriptor(name, O_RDWR | O_CREAT | O_CLOEXEC);
+        if (fd == -1 && !IsWriteRefusal(errno)) {
+            ReportError(errno);
+            return false;
+        }
+        if (fd == -1) writeRefusal_ = errno;
+    }
     if (fd == -1) {
-        if (!(readOnly_ && errno == ENOENT)) ReportError(errno);
-        return false;
+        // Not blocking: a pipe put where the file belongs must not hang the program.
+        fd = OpenDescriptor(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd == -1) {
+            // A missing file has no records; the refused write is told when something is saved.
+            if (errno != ENOENT) {
+                writeRefusal_ = 0;
+                ReportError(errno);
+            }
+            return false;
+        }
     }
     fd_ = fd;
     openCount_ = 1;
+    if (recognition_ == Recognition::NotChecked) Recognise();
     return true;
+}
+
+// The first four bytes of a record file never change, so they are read
+// without the header lock. A file that fails the check is reported once and
+// then left alone: neither its blocks nor a repair of them are worth the risk
+// of writing into a file of another program.
+void CVarBase::Recognise() {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) return;
+    Recognition found = Recognition::Recognised;
+    if (!S_ISREG(info.st_mode)) {
+        found = Recognition::NoRecordFile;
+    } else if (info.st_size > 0) {
+        std::uint8_t header[kBlockSize] = {};
+        if (!ReadAt(0, header, kBlockSize)) return;
+        if (!IsRecordFileHeader(header)) found = Recognition::NoRecordFile;
+        else if (BlocksUpToData(fd_, static_cast<std::uint64_t>(info.st_size)) > kMaxFileBlocks)
+            found = Recognition::TooLarge;
+    }
+    recognition_ = found;
+    if (IsUnrecognised()) ReportUnrecognised();
+}
+
+bool CVarBase::IsUnrecognised() const {
+    return recognition_ == Recognition::NoRecordFile || recognition_ == Recognition::TooLarge;
+}
+
+void CVarBase::ReportUnrecognised() const {
+    const int text = recognition_ == Recognition::TooLarge ? kTooLargeText : kDamagedHeaderText;
+    GetErrorSink().ReportError(ErrorStyle::PlainWarning, FormatText(text, GetFileName()));
+}
+
+bool CVarBase::CheckFile() {
+    if (!Open()) return false;
+    Close();
+    return !IsUnrecognised();
+}
+
+bool CVarBase::OpenToWrite() {
+    if (readOnly_) return false;
+    const bool toldBefore = recognition_ != Recognition::NotChecked;  // else the open tells
+    if (!Open()) {
+        if (writeRefusal_ != 0) ReportError(writeRefusal_);
+        return false;
+    }
+    if (IsUnrecognised()) {
+        if (toldBefore) ReportUnrecognised();
+    } else if (writeRefusal_ != 0) {
+        ReportError(writeRefusal_);
+    } else {
+        return true;
+    }
+    Close();
+    return false;
 }
 
 void CVarBase::Close() {
@@ -123,13 +236,21 @@ void CVarBase::Close() {
 }
 
 std::uint32_t CVarBase::GetBlockCount() const {
+    if (IsUnrecognised()) return 0;
     struct stat info {};
     if (fd_ >= 0) {
         if (fstat(fd_, &info) != 0) return 0;
     } else if (stat(GetFileName().c_str(), &info) != 0) {
         return 0;
     }
-    return BlocksForBytes(static_cast<std::uint64_t>(info.st_size));
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (BlocksForBytes(size) <= kMaxFileBlocks || !S_ISREG(info.st_mode)) return BlocksForBytes(size);
+    if (fd_ >= 0) return static_cast<std::uint32_t>(std::min<std::uint64_t>(BlocksUpToData(fd_, size), UINT32_MAX));
+    const int fd = OpenDescriptor(GetFileName(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const std::uint64_t blocks = BlocksUpToData(fd, size);
+    ::close(fd);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(blocks, UINT32_MAX));
 }
 
 void CVarBase::ReportError(int errnum) const { ReportRecordFileError(GetFileName(), errnum); }
@@ -209,6 +330,10 @@ bool CVarBase::ReadBlocks(std::uint32_t first, std::uint32_t count, std::uint8_t
 bool CVarBase::WriteBlocks(std::uint32_t first, std::uint32_t count, const std::uint8_t* data) {
     if (readOnly_ || count == 0) return !readOnly_;
     if (!Open()) return false;
+    if (IsUnrecognised() || writeRefusal_ != 0) {
+        Close();
+        return false;
+    }
     const std::uint64_t start = std::uint64_t{first} * kBlockSize;
     const std::uint64_t length = std::uint64_t{count} * kBlockSize;
     return TransferLocked(start, length, LockKind::Exclusive, [&] { return WriteAt(start, data, length); });
@@ -255,6 +380,10 @@ bool CVarBase::LockAndReadHeader(std::uint8_t* header) {
         header[0] = 1;
         WriteUInt32(header + 4, 1);
         if (WriteAt(0, header, kBlockSize)) return true;
+        // Part of a header (a full disk) would later read as one with a wrong next id.
+        const int error = errno;
+        if (::ftruncate(fd_, 0) != 0) ReportError(errno);
+        errno = error;
     }
     const int error = errno;
     UnlockHeader();
@@ -361,7 +490,8 @@ bool CVarBase::AppendRecord(CVarData& record, bool giveId) {
     record.Exchange(archive);
     const std::uint32_t count = std::min(PiecesFor(archive.GetUsed()), kMaxPieces);
 
-    if (!Open()) return false;
+    if (!OpenToWrite()) return false;
+    const std::uint32_t oldId = record.recordId_;
     std::uint8_t header[kBlockSize];
     if (!LockAndReadHeader(header)) {
         Close();
@@ -372,6 +502,8 @@ bool CVarBase::AppendRecord(CVarData& record, bool giveId) {
     if (ok && giveId) ok = GiveId(record, header);
 
     std::uint32_t first = 0;
+    struct stat before {};
+    if (ok) ok = fstat(fd_, &before) == 0;
     if (ok) {
         first = FindFreeRun(count);
         ok = first != 0;
@@ -390,7 +522,9 @@ bool CVarBase::AppendRecord(CVarData& record, bool giveId) {
             }
         }
         ok = WriteBlocks(first, count, blocks.data());
+        if (!ok) UndoFailedAppend(first, count, static_cast<std::uint64_t>(before.st_size));
     }
+    if (!ok) record.recordId_ = oldId;
     if (ok) {
         record.firstBlock_ = first;
         record.blockCount_ = count;
@@ -402,6 +536,20 @@ bool CVarBase::AppendRecord(CVarData& record, bool giveId) {
     return ok;
 }
 
+// A write that failed part way (a full disk) may have placed some of the
+// record's blocks. Left there, a reader would take them for the record, and
+// the record appended next would be read as its missing pieces: the file is
+// cut back to its old end, and the blocks of a reused free run are freed.
+void CVarBase::UndoFailedAppend(std::uint32_t first, std::uint32_t count, std::uint64_t sizeBefore) {
+    const std::uint64_t start = std::uint64_t{first} * kBlockSize;
+    if (start < sizeBefore) {
+        const auto inside = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, (sizeBefore - start) / kBlockSize));
+        WriteZeros(first, inside);
+    }
+    if (std::uint64_t{first} + count > sizeBefore / kBlockSize && ::ftruncate(fd_, static_cast<off_t>(sizeBefore)) != 0)
+        ReportError(errno);
+}
+
 bool CVarBase::UpdateRecord(CVarData& record) {
     if (readOnly_) return false;
     // Save is for records the file holds; a new record goes in with Insert.
@@ -409,7 +557,7 @@ bool CVarBase::UpdateRecord(CVarData& record) {
     CVarArchive archive;
     record.Exchange(archive);
     const std::uint32_t needed = std::min(PiecesFor(archive.GetUsed()), kMaxPieces);
-    if (!Open()) return false;
+    if (!OpenToWrite()) return false;
 
     const std::uint32_t oldFirst = record.firstBlock_;
     const std::uint32_t oldCount = record.blockCount_;
@@ -462,6 +610,19 @@ std::span<const std::uint8_t> CVarBase::RecordBytes(const std::uint8_t* blocks, 
     return scratch;
 }
 
+std::uint32_t CVarBase::OwnPieces(const std::uint8_t* blocks, std::uint32_t available) {
+    if (available == 0) return 0;
+    const BlockHeader first = BlockHeader::Read(blocks);
+    std::uint32_t own = 1;
+    for (; own < available; ++own) {
+        const BlockHeader piece = BlockHeader::Read(blocks + std::size_t{own} * kBlockSize);
+        if (piece.stored != first.stored || piece.pieceIndex != own || piece.pieceCount != first.pieceCount ||
+            piece.type != first.type || piece.id != first.id)
+            break;
+    }
+    return own;
+}
+
 void CVarBase::LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count) {
     std::vector<std::uint8_t> scratch;
     CVarArchive archive(RecordBytes(blocks, count, scratch));
@@ -485,7 +646,10 @@ CVarBase::ReadResult CVarBase::ReadRecordAt(CVarData& record, std::uint32_t bloc
     }
     const std::uint32_t count = std::clamp<std::uint32_t>(header.pieceCount, 1, kMaxPieces);
     std::vector<std::uint8_t> blocks(std::size_t{count} * kBlockSize);
-    if (!ReadBlocks(block, count, blocks.data())) return ReadResult::Failed;
+    std::uint32_t present = 0;
+    if (!ReadBlocks(block, count, blocks.data(), &present)) return ReadResult::Failed;
+    // A record whose pieces are not all there is not loaded in part.
+    if (OwnPieces(blocks.data(), present) < count) return ReadResult::WrongBlock;
     LoadFromBlocks(record, blocks.data(), count);
     record.firstBlock_ = block;
     record.blockCount_ = count;
@@ -529,6 +693,7 @@ bool CVarBase::RemoveFile() {
     blockMap_.clear();
     highestMappedId_ = 0;
     InvalidateMap();
+    recognition_ = Recognition::NotChecked;
     if (::unlink(GetFileName().c_str()) == 0 || errno == ENOENT) return true;
     ReportError(errno);
     return false;

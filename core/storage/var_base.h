@@ -25,6 +25,8 @@ constexpr std::size_t kBlockHeaderSize = 8;
 constexpr std::size_t kPieceSize = kBlockSize - kBlockHeaderSize;  // 248
 constexpr std::uint32_t kMaxPieces = 242;                          // 60000 bytes in 248-byte pieces
 constexpr std::uint32_t kWindowBlocks = 1024;
+// Block numbers in the file are 24-bit: no record file ever has more blocks.
+constexpr std::uint32_t kMaxFileBlocks = 1u << 24;
 // The file never hands out ids from here up: the calendar uses them for
 // entries that come from other programs and are never stored.
 constexpr std::uint32_t kFirstForeignId = 0x70000000;
@@ -52,7 +54,9 @@ public:
     virtual bool IsOpen() const;
     virtual void Close();
     virtual std::string GetFileName() const;
-    // Whole blocks of the file, a partial last block counted; 0 for a missing file.
+    // Whole blocks of the file, a partial last block counted; 0 for a missing
+    // or an unrecognised file. A file larger than kMaxFileBlocks counts only
+    // up to where its data ends (a sparse file's trailing hole is free space).
     virtual std::uint32_t GetBlockCount() const;
 
     // Forgets the block map and closes the file if it was open.
@@ -62,6 +66,16 @@ public:
     // writes or removes its file, and a missing file simply has no records.
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return readOnly_; }
+
+    // Opens the file once, so that a file the program does not recognise is
+    // reported at start rather than in the middle of a view's drawing. False
+    // when the file cannot be opened or is not recognised.
+    bool CheckFile();
+    // A file that is not a record file of this program (no record file
+    // header, not a regular file, or larger than a record file can become) is
+    // reported once, then neither read nor written until another file is set:
+    // it has no records, and every change fails with that message.
+    bool IsUnrecognised() const;
 
     bool AppendRecord(CVarData& record, bool giveId);
     bool UpdateRecord(CVarData& record);
@@ -85,9 +99,27 @@ public:
                                                      std::vector<std::uint8_t>& scratch);
     // Fills a record from its consecutive blocks (first block first).
     static void LoadFromBlocks(CVarData& record, const std::uint8_t* blocks, std::uint32_t count);
+    // How many of the available blocks from a record's first block on carry
+    // that record's own pieces in order (at least the first): each is stored
+    // and names the first block's id, kind and piece count and its own place.
+    // A record is whole only when all its pieces are; a block that begins or
+    // belongs to another record is never joined into it.
+    static std::uint32_t OwnPieces(const std::uint8_t* blocks, std::uint32_t available);
+
+protected:
+    // Opens the file by name; the place where tests stand in for a file
+    // system that refuses writing.
+    virtual int OpenDescriptor(const std::string& name, int flags) const;
 
 private:
     enum class ReadResult { Loaded, WrongBlock, Failed };
+    enum class Recognition { NotChecked, Recognised, NoRecordFile, TooLarge };
+
+    void Recognise();
+    void ReportUnrecognised() const;
+    // Opens the file for a change and says why when it may not be changed.
+    bool OpenToWrite();
+    void UndoFailedAppend(std::uint32_t first, std::uint32_t count, std::uint64_t sizeBefore);
 
     bool LockBlocks(std::uint64_t start, std::uint64_t length, LockKind kind);
     // Runs one read or write of the range under a lock of its kind, reports a
@@ -115,6 +147,10 @@ private:
 
     std::string fileName_;
     bool readOnly_ = false;
+    Recognition recognition_ = Recognition::NotChecked;
+    // The error of the last try to open the file for writing when it could
+    // only be opened for reading (a read-only folder or file system); 0 else.
+    int writeRefusal_ = 0;
     int openCount_ = 0;
     int fd_ = -1;
     bool headerLocked_ = false;

@@ -135,33 +135,40 @@ bool CVarData::NextRecord(const RecordFilter& wanted) {
             e.base->ClearDamagedBlock(e.position);
         }
         const BlockHeader header = BlockHeader::Read(block);
-        const bool recordStart = header.stored != 0 && header.pieceIndex == 0;
-        if (recordStart && header.type == recordType_) {
-            const std::uint32_t count = std::clamp<std::uint32_t>(header.pieceCount, 1, kMaxPieces);
-            if (std::uint64_t{e.position} + count > e.blockCount) break;
-            const std::uint8_t* blocks = WindowBlocks(e.position, count);
-            if (!blocks) break;
-            const std::span<const std::uint8_t> bytes = CVarBase::RecordBytes(blocks, count, e.scratch);
-            if (wanted) {
-                CVarArchive stored(bytes);
-                if (!wanted(stored)) {
-                    e.position += std::max<std::uint32_t>(header.pieceCount, 1);
-                    continue;
-                }
-            }
-            CVarArchive archive(bytes);
-            Exchange(archive);
-            recordId_ = header.id;
-            firstBlock_ = e.position;
-            blockCount_ = count;
-            stored_ = true;
-            e.position += std::max<std::uint32_t>(header.pieceCount, 1);
-            return true;
+        if (header.stored == 0 || header.pieceIndex != 0) {
+            ++e.position;  // a free block or a stray piece
+            continue;
         }
-        // A record of another kind is stepped over whole; anything else (free
-        // blocks, stray pieces) one block at a time, so that a damaged count
-        // cannot hide the records behind it.
-        e.position += recordStart && header.pieceCount >= 2 ? header.pieceCount : 1;
+        // A record is taken, or stepped over, only with all its own pieces.
+        // One whose count claims more blocks than carry its pieces (an append
+        // cut short, a damaged count) is no record: its first block is
+        // stepped over alone, so that the records behind it are still found.
+        const std::uint32_t count = std::clamp<std::uint32_t>(header.pieceCount, 1, kMaxPieces);
+        const auto present = static_cast<std::uint32_t>(std::min<std::uint64_t>(count, e.blockCount - e.position));
+        const std::uint8_t* blocks = WindowBlocks(e.position, present);
+        if (!blocks) break;
+        if (CVarBase::OwnPieces(blocks, present) < count) {
+            ++e.position;
+            continue;
+        }
+        if (header.type != recordType_) {
+            e.position += count;
+            continue;
+        }
+        const std::span<const std::uint8_t> bytes = CVarBase::RecordBytes(blocks, count, e.scratch);
+        const std::uint32_t first = e.position;
+        e.position += count;
+        if (wanted) {
+            CVarArchive stored(bytes);
+            if (!wanted(stored)) continue;
+        }
+        CVarArchive archive(bytes);
+        Exchange(archive);
+        recordId_ = header.id;
+        firstBlock_ = first;
+        blockCount_ = count;
+        stored_ = true;
+        return true;
     }
     EndEnumeration();
     return false;

@@ -70,6 +70,19 @@ int WidenYear(int year) {
     return year;
 }
 
+// A typed year of one or two digits, read into the hundred years that run from
+// 80 years before the current year to 19 years after it (in 2026: 46 -> 1946,
+// 45 -> 2045). Stored dates keep Set's fixed rule; only what people type moves
+// with the clock, so "31" means 2031 and not 1931 in a calendar used today.
+// Other years are returned as they are.
+int WidenTypedYear(int year, int currentYear) {
+    if (year < 0 || year > 99) return year;
+    int widened = currentYear - currentYear % 100 + year;  // the current century
+    if (widened > currentYear + 19) widened -= 100;
+    if (widened < currentYear - 80) widened += 100;
+    return widened;
+}
+
 // The check of the parse paths other than step 3 of format 0.
 bool PassesParseCheck(int day, int month, int year) {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 &&
@@ -462,7 +475,7 @@ bool CDate::ParseMonthFirstOrDayFirst(std::string_view text, int dateFormat) {
         day = ParseLeadingInt(parts[0]);
         month = parts.size() > 1 ? ParseLeadingInt(parts[1]) : today.Month();
     }
-    const int year = parts.size() > 2 ? ParseLeadingInt(parts[2]) : today.Year();
+    const int year = parts.size() > 2 ? WidenTypedYear(ParseLeadingInt(parts[2]), today.Year()) : today.Year();
     if (!PassesParseCheck(day, month, year)) return false;
     return Set(day, month, year);
 }
@@ -482,11 +495,11 @@ bool CDate::ParseDayFirstDots(std::string_view text) {
             if (first.size() >= 3) {
                 day = ParseLeadingInt(first[0]);
                 month = ParseLeadingInt(first[1]);
-                year = ParseLeadingInt(first[2]);
+                year = WidenTypedYear(ParseLeadingInt(first[2]), today.Year());
             } else if (first.size() == 2 && second.size() >= 3) {
                 day = ParseLeadingInt(first[0]);
                 month = ParseLeadingInt(first[1]);
-                year = ParseLeadingInt(second[2]);
+                year = WidenTypedYear(ParseLeadingInt(second[2]), today.Year());
                 // A range over New Year: the first date lies in the year before.
                 if (*month == 12 && ParseLeadingInt(second[1]) == 1 && *year > std::numeric_limits<int>::min())
                     *year -= 1;
@@ -511,7 +524,7 @@ bool CDate::ParseDayFirstDots(std::string_view text) {
         } else if (text.size() == 6 || text.size() == 8) {
             day = ParseLeadingInt(text.substr(0, 2));
             month = ParseLeadingInt(text.substr(2, 2));
-            year = ParseLeadingInt(text.substr(4));
+            year = WidenTypedYear(ParseLeadingInt(text.substr(4)), today.Year());
         } else {
             return false;
         }
@@ -532,7 +545,7 @@ bool CDate::ParseDayFirstDots(std::string_view text) {
         month = today.Month();
         year = today.Year();
     }
-    if (year >= 0 && year <= 99) year += year < 30 ? 2000 : 1900;
+    year = WidenTypedYear(year, today.Year());
     if (year >= 190 && year <= 299) year += 1800;
     if (year < 1000) return false;
     return Set(day, month, year);

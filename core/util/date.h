@@ -157,9 +157,12 @@ public:
     //    "24.12.2010-02.01.2011" gives its first date; a text without '.' and
     //    ',' is read by length ("5", "0503", "050310", "05032010"); otherwise
     //    day, month, year between dots/commas ("5.3.10", "5.3.209", "5.3").
+    //  A typed year of one or two digits lies in the hundred years from 80
+    //  years before today's year to 19 after it (in 2026: 46 -> 1946,
+    //  45 -> 2045), in every form; a year taken from today stays as it is.
     //  Except for the last form, day 1..31, month 1..12 and year 1800..2100
-    //  or 0..99 are required before Set. The last form widens 0..29 to 20xx,
-    //  30..99 to 19xx and 190..299 to 1990..2099, and rejects years below 1000.
+    //  are then required before Set. The last form also widens 190..299 to
+    //  1990..2099, and rejects years below 1000.
     //  Set then clamps the day to the month (31.02.2010 gives 28.02.2010).
     bool Parse(std::string_view text);
     bool Parse(std::string_view text, int dateFormat);

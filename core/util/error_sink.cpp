@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/util/markup_text.h"
+
 namespace orvalo {
 
 std::string MarkupToPlainText(const std::string& markup) {
@@ -20,7 +22,7 @@ std::string MarkupToPlainText(const std::string& markup) {
         if (tag == "br" || tag == "p" || tag == "/p") out += '\n';
         i = end;
     }
-    return out;
+    return UnescapeMarkup(out);
 }
 
 void StderrErrorSink::ReportError(ErrorStyle style, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/util/error_sink.h"
+#include "core/util/markup_text.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -64,8 +65,8 @@ std::string FileErrorReasonText(int errnum) {
 }
 
 std::string FileErrorMessage(const std::string& fileName, int errnum) {
-    if (errnum < 0) return FormatText(kFileErrorMessageWithoutNumber, fileName, FileErrorReasonText(errnum));
-    return FormatText(kFileErrorMessage, fileName, FileErrorReasonText(errnum), errnum);
+    if (errnum < 0) return FormatText(kFileErrorMessageWithoutNumber, EscapeMarkup(fileName), FileErrorReasonText(errnum));
+    return FormatText(kFileErrorMessage, EscapeMarkup(fileName), FileErrorReasonText(errnum), errnum);
 }
 
 void ShowFileError(const std::string& fileName, int errnum) {

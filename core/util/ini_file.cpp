@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
 #include "core/util/file_error.h"
 #include "core/util/ini_cache.h"
@@ -190,33 +191,6 @@ int LeadingInt(const std::string& text) {
     if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        ok = written > 0;
-        if (ok) done += static_cast<std::size_t>(written);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    // Keep the permissions a settings file usually has instead of mkstemp's 0600.
-    ok = ok && ::fchmod(fd, 0644) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        ForgetIniFile(path);
-        return true;
-    }
-    const int failure = ok ? errno : savedErrno;
-    ::unlink(temporary.c_str());
-    errno = failure;
-    return false;
 }
 
 }  // namespace orvalo

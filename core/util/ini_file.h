@@ -58,10 +58,6 @@ std::string WithIniValue(std::string_view bytes, const std::string& section, con
 // The leading signed decimal number of a text; a text without one gives 0.
 int LeadingInt(const std::string& text);
 
-// Writes the bytes to path through a temporary file in the same folder and a
-// rename. False on any failure; errno tells why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
-
 // Reads a regular file of at most maxBytes bytes. Returns 0, or why not: the
 // system's error number, kNotRegularFileError for a FIFO, device or socket
 // (which is never waited on), kFileTooLargeError beyond maxBytes.

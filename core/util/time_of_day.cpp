@@ -8,6 +8,7 @@ namespace orvalo {
 namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr int kTimeTextId = 29028;  // "%02d:%02d Uhr"
+constexpr std::string_view kTimeSeparators = ":., ";
 }  // namespace
 
 bool CTimeOfDay::Set(int hour, int minute) {
@@ -82,10 +83,14 @@ bool CTimeOfDay::Parse(std::string_view text) {
     }
     int hour = 0;
     int minute = 0;
-    const std::size_t colon = text.find(':');
-    if (colon != std::string_view::npos && colon > 0 && colon + 1 < text.size()) {
-        hour = ParseLeadingInt(text.substr(0, colon));
-        minute = ParseLeadingInt(text.substr(colon + 1));
+    // People separate hour and minute with ':', '.', ',' or a blank ("14:30",
+    // "10.45", "10 45"); a separator in front of the first digit does not count.
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t separator =
+        first == std::string_view::npos ? first : text.find_first_of(kTimeSeparators, first + 1);
+    if (separator != std::string_view::npos) {
+        hour = ParseLeadingInt(text.substr(0, separator));
+        minute = ParseLeadingInt(text.substr(separator + 1));
     } else if (text.size() == 3 || text.size() == 4) {
         hour = ParseLeadingInt(text.substr(0, text.size() - 2));
         minute = ParseLeadingInt(text.substr(text.size() - 2));

@@ -58,12 +58,13 @@ public:
     // "%02d:%02d Uhr" (string 29028) in the interface language; empty text when empty.
     std::string Format() const;
 
-    // Reads a typed time. An empty text gives the empty time. With a ':' that
-    // is neither the first nor the last character: hour before it, minute
-    // after it ("14:30", "14:30 Uhr"); otherwise 3 or 4 characters are hour
-    // and two minute digits ("930", "1745"), anything else is the hour alone
-    // ("8", "9 Uhr"). Numbers are read as by ParseLeadingInt. False and
-    // unchanged unless hour is 0..23 and minute 0..59.
+    // Reads a typed time. An empty text gives the empty time. With a ':',
+    // '.', ',' or blank after the first character that is not a blank: hour
+    // before the first of them, minute after it ("14:30", "10.45", "10,45",
+    // "14:30 Uhr", "9 Uhr", "10:" is 10:00); otherwise 3 or 4 characters are
+    // hour and two minute digits ("930", "1745"), anything else is the hour
+    // alone ("8"). Numbers are read as by ParseLeadingInt. False and unchanged
+    // unless hour is 0..23 and minute 0..59.
     bool Parse(std::string_view text);
 
 private:

@@ -10,7 +10,7 @@
 #include "core/calendar/termin_cache.h"
 #include "core/calendar/termin_commands.h"
 #include "core/output/day_print.h"
-#include "core/util/file_error.h"
+#include "core/util/atomic_file.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/command_texts.h"
 #include "gui/app/main_frame.h"
@@ -58,6 +58,7 @@ void CDayDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
+    connect(view_, &CDayCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
     // Posted, as messages would be: a command may replace this page, and the
     // view that asked must not be in the middle of its event handler then.
     connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
@@ -191,7 +192,7 @@ void CDayDlg::OnPrint() {
         document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
     const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Termine.pdf", "PDF (*.pdf)"}, this);
     if (!path) return;
-    if (!document.ExportPdf(*path)) ShowMessage(FileErrorMessage(*path, errno), kMbIconWarning, this);
+    if (!document.ExportPdf(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);
 }
 
 void CDayDlg::OnDoubleClick() {

@@ -31,6 +31,7 @@ public:
     bool OnPageCommand(int command) override;
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
+    void RefreshData() override { Refresh(); }
 
 protected:
     void OnInitDialog() override;

@@ -56,6 +56,8 @@ public:
     }
     // Runs when the frame has installed the page, its menu and its toolbar.
     virtual void OnActivatePage() {}
+    // Shows the records as the file holds them after a change made outside the page.
+    virtual void RefreshData() {}
 
     // The drawing area: the place of control 1000 at the current size (empty: none).
     PxRect BackgroundRect() const { return PanelRect(); }
@@ -63,6 +65,10 @@ public:
 
     // A recorded rectangle at another client size.
     static PxRect ScaledRect(const LayoutEntry& entry, PxSize recorded, PxSize now);
+
+signals:
+    // What IsCommandEnabled answers may have changed (the selection moved).
+    void commandStatesChanged();
 
 protected:
     void OnOK() override {}

@@ -80,6 +80,18 @@ void CMainDlgBar::RebuildList() {
         }
     }
     list_->expandAll();
+    setMinimumHeight(list_->geometry().top() + ListContentHeight() + kMargin);
+}
+
+int CMainDlgBar::ListContentHeight() const {
+    list_->doItemsLayout();
+    int height = 2 * list_->frameWidth();
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = list_->topLevelItem(i);
+        height += list_->visualItemRect(group).height();
+        for (int j = 0; j < group->childCount(); ++j) height += list_->visualItemRect(group->child(j)).height();
+    }
+    return height;
 }
 
 void CMainDlgBar::SetCalendarWidget(QWidget* calendar) {

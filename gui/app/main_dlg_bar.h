@@ -22,7 +22,8 @@ public:
 
     explicit CMainDlgBar(QWidget* parent = nullptr);
 
-    // Fills the list again from menu 152 (after a change of language).
+    // Fills the list again from menu 152 (after a change of language). The
+    // bar's least height then shows the calendar and every function at once.
     void RebuildList();
     QTreeWidget* List() const { return list_; }
     // Puts the mini calendar into its place at the top.
@@ -39,6 +40,8 @@ protected:
 
 private:
     void StretchList();
+    // Every row of the list, one below the other.
+    int ListContentHeight() const;
 
     QTreeWidget* list_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gui/app/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +12,9 @@
 
 #include "core/app/command_images.h"
 #include "core/app/global_daten.h"
+#include "core/calendar/gruppen_liste.h"
 #include "core/calendar/page_state.h"
+#include "core/calendar/termin_cache.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
@@ -26,17 +29,20 @@
 #include "gui/app/trace.h"
 #include "gui/app/tray_icon.h"
 #include "gui/platform/bitmap_resources.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/toolkit/about_dialog.h"
 #include "gui/toolkit/language_dialog.h"
 #include "gui/toolkit/menu_builder.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
+#include "gui/views/day_ctrl.h"
 
 namespace orvalo {
 namespace {
 
 constexpr int kSearchCommand = 32822;
 constexpr int kRebarColourSlot = 35;
+constexpr int kIdleText = 57344;
 
 QString Css(Rgb colour) { return QStringLiteral("rgb(%1,%2,%3)").arg(colour.r).arg(colour.g).arg(colour.b); }
 
@@ -82,13 +88,14 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(bar_);
     layout->addWidget(child_, 1);
     setCentralWidget(central);
+    UpdateMinimumSize();
     connect(bar_, &CMainDlgBar::commandChosen, this, [this](int command) { OnCommand(command); });
 
     progressPane_ = new QLabel(this);
     progressPane_->setObjectName(QStringLiteral("pane%1").arg(StatusProgress::kPaneId));
     progressPane_->setMinimumWidth(160);
     statusBar()->addPermanentWidget(progressPane_);
-    statusBar()->showMessage(ToQString(LoadText(57344)));
+    statusBar()->showMessage(ToQString(LoadText(kIdleText)));
     progress_ = std::make_unique<StatusProgress>(progressPane_);
     SetTableProgress(progress_.get());
 
@@ -115,6 +122,7 @@ bool CMainFrame::CreatePage(int index) {
     std::unique_ptr<CMainChildDlg> created = CreateRegisteredPage(index, child_);
     if (created == nullptr || !child_->SetPage(std::move(created), "")) return false;
     CMainChildDlg* page = child_->Page();
+    connect(page, &CMainChildDlg::commandStatesChanged, this, [this] { UpdateCommandStates(); });
     InstallToolbar(page);
     InstallMenu(page->MenuId());
     page->OnActivatePage();
@@ -122,7 +130,10 @@ bool CMainFrame::CreatePage(int index) {
 }
 
 bool CMainFrame::ShowPage(int index, bool fromHistory) {
-    if (!navigation_.ShowPage(index, fromHistory, [this](int i) { return CreatePage(i); })) return false;
+    if (!navigation_.ShowPage(index, fromHistory, [this](int i) { return CreatePage(i); })) {
+        UpdateCommandStates();  // the history has grown all the same
+        return false;
+    }
     AfterPageChange();
     return true;
 }
@@ -134,7 +145,10 @@ void CMainFrame::ShowStartPage(int lastChild) {
 
 bool CMainFrame::Back() {
     // The history entry is used up even when its page cannot be created.
-    if (!navigation_.Back([this](int i) { return CreatePage(i); })) return false;
+    if (!navigation_.Back([this](int i) { return CreatePage(i); })) {
+        UpdateCommandStates();
+        return false;
+    }
     AfterPageChange();
     return true;
 }
@@ -142,7 +156,7 @@ bool CMainFrame::Back() {
 void CMainFrame::AfterPageChange() {
     bar_->setVisible(PageNavigation::ShowsNavigationBar(navigation_.Current()));
     setWindowTitle(ToQString(LoadText(kFrameResource)));
-    UpdateToolbarStates();
+    UpdateCommandStates();
 }
 
 void CMainFrame::InstallMenu(int menuId) {
@@ -167,6 +181,7 @@ void CMainFrame::DecorateMenu(QMenu* menu) {
             if (const auto text = page->MenuText(command)) action->setText(ToQString(TranslateText(*text)));
         action->setStatusTip(ToQString(CommandPrompt(command)));
     });
+    if (const AcceleratorTable* keys = FindAcceleratorTable(kFrameResource)) ShowShortcuts(*menu, *keys);
     UpdateMenuStates(menu);
 }
 
@@ -195,13 +210,22 @@ void CMainFrame::UpdateMenuStates(QMenu* menu) {
     });
 }
 
+void CMainFrame::UpdateMinimumSize() {
+    // The day page asks the most of the space: its title in one line and a
+    // few hours. The window's layout adds the bars around the page.
+    child_->setMinimumSize(CDayCtrl::MinimumViewSize());
+}
+
+void CMainFrame::RemoveToolbar() {
+    if (toolbar_ == nullptr) return;
+    removeToolBar(toolbar_);
+    delete toolbar_;
+    toolbar_ = nullptr;
+}
+
 void CMainFrame::InstallToolbar(const CMainChildDlg* page) {
     const int id = page != nullptr ? page->ToolbarId() : 0;
-    if (toolbar_ != nullptr && toolbar_->ResourceId() != id) {
-        removeToolBar(toolbar_);
-        delete toolbar_;
-        toolbar_ = nullptr;
-    }
+    if (toolbar_ != nullptr && toolbar_->ResourceId() != id) RemoveToolbar();
     const ToolbarResource* resource = id != 0 ? FindToolbarResource(id) : nullptr;
     if (toolbar_ != nullptr || resource == nullptr) return;
     toolbar_ = new CIE4Bar(*resource, page->DropDowns(), this);
@@ -212,10 +236,19 @@ void CMainFrame::InstallToolbar(const CMainChildDlg* page) {
     connect(toolbar_, &CIE4Bar::commandTriggered, this, [this](int command) { OnCommand(command); });
 }
 
-void CMainFrame::UpdateToolbarStates() {
+void CMainFrame::UpdateCommandStates() {
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu()) UpdateMenuStates(menu);
     if (toolbar_ == nullptr) return;
     for (QAction* action : toolbar_->actions())
         if (const int command = action->data().toInt(); command != 0) action->setEnabled(IsCommandEnabled(command));
+}
+
+void CMainFrame::RefreshData() {
+    // Pages without records of their own read them through the cache.
+    CTerminCache::Get().Clear();
+    if (CMainChildDlg* page = Page()) page->RefreshData();
+    UpdateCommandStates();
 }
 
 void CMainFrame::InstallAccelerators() {
@@ -238,7 +271,7 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 void CMainFrame::OnCommand(int command) {
     if (!IsCommandEnabled(command)) return;
     if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command))
-        UpdateToolbarStates();
+        UpdateCommandStates();
 }
 
 bool CMainFrame::RunFrameOwnCommand(int command) {
@@ -272,6 +305,11 @@ void CMainFrame::PostCommand(int command) {
 
 CMainFrame* FrameOf(QWidget* widget) { return widget != nullptr ? qobject_cast<CMainFrame*>(widget->window()) : nullptr; }
 
+void RefreshShownPages() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<CMainFrame*>(window)) frame->RefreshData();
+}
+
 void CMainFrame::ShowFrame() {
     // Without a window manager nobody maximises the window: give it the screen first.
     if (!isVisible() && screen() != nullptr) setGeometry(screen()->availableGeometry());
@@ -288,10 +326,14 @@ void CMainFrame::CloseToTray() {
         PostCommand(kCmdExit);
         return;
     }
-    hide();
-    TraceLine("window hidden");
+    // Without a notification area a hidden window could only come back by
+    // another start: it is minimised instead.
+    const bool toTray = CTrayIcon::IsTrayAvailable();
+    if (toTray) hide();
+    else showMinimized();
+    TraceLine(toTray ? "window hidden" : "window minimized");
     if (action != CloseAction::HideWithHint) return;
-    CBeendenDlg dialog(this);
+    CBeendenDlg dialog(this, toTray);
     const int result = dialog.DoModal();
     if (dialog.DontShowAgain()) settings.SetBeendenHinweis(0);
     if (CBeendenDlg::WantsExit(result)) PostCommand(kCmdExit);
@@ -329,8 +371,18 @@ void CMainFrame::PostStartCheck() {
 
 void CMainFrame::OnLanguage() {
     if (!orvalo::ChooseLanguage("lang_termin.ini", this)) return;
+    InstallQtTranslations(GetCurrentLanguage());
     SetCommandImage(kCmdLanguage, 41 + GetCurrentLanguage());
+    // The default group names are texts of the interface language.
+    CGruppenListe::Get().Load();
     bar_->RebuildList();
+    // Labels, tooltips and prompts are fixed when the toolbar is made: the
+    // page's toolbar is made anew with the page.
+    RemoveToolbar();
+    statusBar()->showMessage(ToQString(LoadText(kIdleText)));
+    if (tray_ != nullptr) tray_->Retranslate();
+    // Titles are longer in some languages.
+    UpdateMinimumSize();
     if (Page() != nullptr) ShowPage(CurrentPage());
     else InstallMenu(kFrameResource);
     setWindowTitle(ToQString(LoadText(kFrameResource)));

@@ -62,6 +62,11 @@ public:
     // the page first, then registered frame commands, then the frame.
     void OnCommand(int command);
     bool IsCommandEnabled(int command) const;
+    // Toolbar buttons and menu items take the enabled states IsCommandEnabled gives now.
+    void UpdateCommandStates();
+    // After a change made outside the page (a reminder window): the page
+    // shows what the file holds, and the command states follow.
+    void RefreshData();
     // Runs the command once the current event is handled, as a posted message would.
     void PostCommand(int command);
     // The first popup of the menu resource in the look of the frame's menus,
@@ -107,12 +112,13 @@ private:
     void AfterPageChange();
     void InstallMenu(int menuId);
     void InstallToolbar(const CMainChildDlg* page);
+    void RemoveToolbar();
+    void UpdateMinimumSize();
     void InstallAccelerators();
     void UpdateMenuStates(QMenu* menu);
     bool RunFrameOwnCommand(int command);
     void DecorateMenu(QMenu* menu);
     void OnLanguage();
-    void UpdateToolbarStates();
     void ExitProgram();
     void PostStartCheck();
 
@@ -134,5 +140,7 @@ private:
 
 // The frame that hosts the widget, or nullptr.
 CMainFrame* FrameOf(QWidget* widget);
+// RefreshData on every main window.
+void RefreshShownPages();
 
 }  // namespace orvalo

@@ -30,6 +30,7 @@ bool EditContactTermin(CMainFrame& frame, int source, int contact) {
 
 void WireProgram() {
     static CReminderWindow reminderWindow;
+    reminderWindow.SetSavedHandler(RefreshShownPages);
     ReminderScheduler::Get().SetPresenter(&reminderWindow);
     SetReminderCheck([] { ReminderScheduler::Get().CheckReminders(); });
     SetContactStartHandler(EditContactTermin);

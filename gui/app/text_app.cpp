@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include "core/app/base_folder.h"
 #include "core/app/command_line.h"
 #include "core/app/global_daten.h"
@@ -15,11 +17,22 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/problem_dlg.h"
 #include "gui/app/trace.h"
+#include "gui/app/tray_icon.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/platform/single_instance.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
+namespace {
+
+constexpr int kUnguardedStartText = 39552;
+constexpr int kNoAnswerText = 39553;
+constexpr int kBaseNotOpenedText = 39554;
+
+void WriteError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+}  // namespace
 
 CtextApp::CtextApp() = default;
 
@@ -40,6 +53,8 @@ bool CtextApp::InitInstance(const StartOptions& options) {
     // only one: a second start must not write anything.
     const bool dateFormatStored = GetProfileInt("DateFormat", -1) >= 0;
     LoadLanguage("lang_termin.ini", false);
+    // Only "--base" has named a folder so far; the profile's folder follows.
+    baseFromCommandLine_ = IsBaseFolderChosen();
     if (!IsBaseFolderChosen())
         if (const std::string folder = GetProfileString("Daten", ""); !folder.empty()) SetBaseFolder(folder);
     const int contact = StartupContactNumber(options.commandLine);
@@ -48,6 +63,8 @@ bool CtextApp::InitInstance(const StartOptions& options) {
     instance_ = std::make_unique<SingleInstance>(instanceFolder_);
     if (!BecomePrimary(contact)) return false;
     if (!dateFormatStored) WriteProfileInt("DateFormat", GetCurrentDateFormat());
+    // The standard dialogs speak the interface language too.
+    InstallQtTranslations(GetCurrentLanguage());
 
     ApplyStartupTheme();
     RegisterCommandImages(GetCurrentLanguage());
@@ -57,17 +74,33 @@ bool CtextApp::InitInstance(const StartOptions& options) {
         instance_->Release();
         return false;
     }
+    // A record file the program does not recognise is told about now, before
+    // the window paints; it is then neither read nor written.
+    GetTerminBase().CheckFile();
     ApplyWeekNumberRuleSetting();
     CreateFrame(options.minimized, contact);
     return true;
 }
 
 bool CtextApp::BecomePrimary(int contact) {
-    if (instance_->TryBecomePrimary()) return true;
+    switch (instance_->TryClaim()) {
+        case SingleInstance::Claim::Primary: return true;
+        case SingleInstance::Claim::NoFolder:
+            // Better two copies than none: the record file has its own locks.
+            WriteError(LoadText(kUnguardedStartText));
+            return true;
+        case SingleInstance::Claim::HeldByOther: break;
+    }
     // Another copy runs: hand it the request and end without touching a file.
     const int code = contact != 0 ? 3 : 1;
-    SingleInstance::SendActivation(code, contact, instanceFolder_);
+    if (!instance_->HandOver(code, contact)) {
+        WriteError(FormatText(kNoAnswerText, FromQString(instance_->Folder())));
+        exitCode_ = 1;
+        return false;
+    }
     TraceLine("handed over", code);
+    // The running copy works on with its own data folder.
+    if (baseFromCommandLine_) WriteError(FormatText(kBaseNotOpenedText, GetBaseFolder()));
     return false;
 }
 
@@ -84,7 +117,9 @@ void CtextApp::CreateFrame(bool minimized, int contact) {
             [this](int code, int number) { frame_->OnActivation(code, number); });
     // exit() rather than quit(): quit() first asks the windows to close, and closing only hides.
     connect(frame_.get(), &CMainFrame::exitRequested, this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    if (minimized) frame_->setWindowState(Qt::WindowMaximized);
+    // Started into the notification area; where there is none, minimised.
+    if (minimized && CTrayIcon::IsTrayAvailable()) frame_->setWindowState(Qt::WindowMaximized);
+    else if (minimized) frame_->showMinimized();
     else frame_->ShowFrame();
     frame_->AddTrayIcon();
     frame_->ShowStartPage(CGlobalDaten().GetLastChild());
@@ -101,7 +136,7 @@ bool CtextApp::HoldsLock() const { return instance_ != nullptr && instance_->IsP
 int CtextApp::ExitInstance() {
     frame_.reset();
     if (instance_ != nullptr) instance_->Release();
-    return 0;
+    return exitCode_;
 }
 
 }  // namespace orvalo

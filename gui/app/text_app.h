@@ -32,6 +32,8 @@ public:
     // user ended at the access-problem dialog); ExitInstance must still run.
     bool InitInstance(const StartOptions& options);
     // Destroys the main window (storing its page) and releases the lock.
+    // The program's exit status when InitInstance gave false: 0, or 1 when a
+    // running copy holds the lock but did not take the request.
     int ExitInstance();
 
     CMainFrame* MainFrame() const { return frame_.get(); }
@@ -46,6 +48,8 @@ private:
     void CreateFrame(bool minimized, int contact);
 
     QString instanceFolder_;
+    bool baseFromCommandLine_ = false;
+    int exitCode_ = 0;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -8,6 +8,18 @@
 #include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
+namespace {
+
+std::function<bool()>& TrayProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
+}  // namespace
+
+bool CTrayIcon::IsTrayAvailable() { return TrayProbe() ? TrayProbe()() : QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void CTrayIcon::SetTrayProbe(std::function<bool()> probe) { TrayProbe() = std::move(probe); }
 
 QIcon CTrayIcon::ProgramIcon() {
     QIcon icon;
@@ -20,23 +32,29 @@ QIcon CTrayIcon::ProgramIcon() {
 
 CTrayIcon::CTrayIcon(QObject* parent) : QObject(parent) {
     icon_.setIcon(ProgramIcon());
+    Retranslate();
+    connect(&icon_, &QSystemTrayIcon::activated, this, &CTrayIcon::OnActivated);
+}
+
+void CTrayIcon::Retranslate() {
     icon_.setToolTip(ToQString(LoadText(kIconId)));
+    std::unique_ptr<QMenu> menu;
     if (const MenuResource* resource = FindMenuResource(kMenuId); resource != nullptr && !resource->items.empty())
-        menu_ = BuildPopupMenu(resource->items.front().items, nullptr, {true, kCommandImagesBitmap});
+        menu = BuildPopupMenu(resource->items.front().items, nullptr, {true, kCommandImagesBitmap});
     else
-        menu_ = std::make_unique<QMenu>();
-    connect(menu_.get(), &QMenu::triggered, this, [this](QAction* action) {
+        menu = std::make_unique<QMenu>();
+    connect(menu.get(), &QMenu::triggered, this, [this](QAction* action) {
         if (const int command = CommandOfAction(action); command != 0) emit commandTriggered(command);
     });
-    icon_.setContextMenu(menu_.get());
-    connect(&icon_, &QSystemTrayIcon::activated, this, &CTrayIcon::OnActivated);
+    icon_.setContextMenu(menu.get());
+    menu_ = std::move(menu);
 }
 
 CTrayIcon::~CTrayIcon() { Remove(); }
 
 void CTrayIcon::Add() {
     added_ = true;
-    if (QSystemTrayIcon::isSystemTrayAvailable()) icon_.show();
+    if (IsTrayAvailable()) icon_.show();
 }
 
 void CTrayIcon::Remove() {

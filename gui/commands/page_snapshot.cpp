@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <ostream>
 
-#include "core/app/base_folder.h"
 #include "core/app/startup_files.h"
-#include "core/storage/var_base.h"
+#include "core/util/atomic_file.h"
+#include "core/util/error_sink.h"
 #include "core/util/clock.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
@@ -111,7 +112,9 @@ int Render(const PageArgs& args, std::ostream& err) {
     QCoreApplication::processEvents();
     const Bitmap client(frame.grab().toImage());
     if (!FrameSnapshot(client, FromQString(frame.windowTitle())).SavePng(args.out)) {
-        err << FormatText(kNotSavedText, args.out) << '\n';
+        const int error = errno;
+        err << FormatText(kNotSavedText, args.out) << '\n'
+               << MarkupToPlainText(WriteFailureMessage(args.out, error)) << '\n';
         return cli::kExitUsage;
     }
     return cli::kExitOk;
@@ -123,6 +126,9 @@ int RunPageSnapshot(cli::CommandContext& context) {
     PageArgs args;
     if (const int failed = ParseArgs(context.args, args, context.err); failed != 0) return failed;
     if (!SelectSnapshotLanguage(args.language, context.err)) return cli::kExitUsage;
+    // A picture only looks at the data: a damaged or missing record file is
+    // reported as agenda reports it, and nothing is created or repaired.
+    if (!cli::OpenRecordFileToRead(context.err)) return cli::kExitUsage;
     std::unique_ptr<FixedClock> clock;
     if (args.date) {
         clock = std::make_unique<FixedClock>(*args.date);
@@ -132,7 +138,6 @@ int RunPageSnapshot(cli::CommandContext& context) {
     const SnapshotApplication application;
     RegisterCommandImages(GetCurrentLanguage());
     RegisterProgramPages();
-    GetTerminBase().SetFileName(DataFilePath("termine.vdt"));
     const int exitCode = Render(args, context.err);
     SetClock(nullptr);
     return exitCode;

@@ -5,8 +5,8 @@
 
 #include "cli/record_reading.h"
 #include "core/output/day_print.h"
+#include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
-#include "core/util/file_error.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -47,7 +47,8 @@ int RunPrintCommand(cli::CommandContext& context) {
     if (sink.failed) return cli::kExitUsage;
     if (!document.ExportPdf(args.pdf)) {
         const int error = errno;
-        context.err << LoadText(kNotWrittenText) << '\n' << MarkupToPlainText(FileErrorMessage(args.pdf, error)) << '\n';
+        context.err << LoadText(kNotWrittenText) << '\n'
+                       << MarkupToPlainText(WriteFailureMessage(args.pdf, error)) << '\n';
         return cli::kExitUsage;
     }
     return cli::kExitOk;

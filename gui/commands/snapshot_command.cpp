@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "core/util/file_error.h"
+#include "core/util/atomic_file.h"
+#include "core/util/error_sink.h"
 #include "core/util/string_table.h"
 #include "gui/app/problem_dlg.h"
 #include "gui/commands/page_snapshot.h"
@@ -164,7 +166,9 @@ int RunSnapshotCommand(cli::CommandContext& context) {
         QCoreApplication::processEvents();
         const Bitmap framed = FrameSnapshot(dialog->RenderClient(), FromQString(dialog->windowTitle()));
         if (!framed.SavePng(args.out)) {
-            context.err << FormatText(kNotSavedText, args.out) << '\n';
+            const int error = errno;
+            context.err << FormatText(kNotSavedText, args.out) << '\n'
+                           << MarkupToPlainText(WriteFailureMessage(args.out, error)) << '\n';
             exitCode = cli::kExitUsage;
         }
         dialog.reset();

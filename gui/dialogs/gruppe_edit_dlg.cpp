@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kColourWordText = 1024;
 constexpr int kNameMissingText = 39951;
+constexpr int kNameWithSeparatorText = 39721;
+// The group file separates name and colour with it, so a name cannot hold one.
+constexpr char kGroupFileSeparator = ';';
 
 ColorChooser& InstalledChooser() {
     static ColorChooser chooser;
@@ -71,10 +74,16 @@ void CGruppeEditDlg::OnCommand(int id) {
 }
 
 // A group without a name is a free slot: confirming one would lose the group.
+// A name with the file's separator would come back cut at the next start.
 void CGruppeEditDlg::OnOK() {
     const std::string name = GetText(kNameEdit);
     if (name.find_first_not_of(" \t") == std::string::npos) {
         ShowMessageId(kNameMissingText, kMbOk, this);
+        FocusControl(kNameEdit);
+        return;
+    }
+    if (name.find(kGroupFileSeparator) != std::string::npos) {
+        ShowMessageId(kNameWithSeparatorText, kMbOk, this);
         FocusControl(kNameEdit);
         return;
     }

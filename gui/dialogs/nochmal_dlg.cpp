@@ -13,6 +13,7 @@ namespace orvalo {
 namespace {
 
 constexpr int kDateAndTimeMissingText = 1089;
+constexpr int kMomentPastText = 39722;
 
 }  // namespace
 
@@ -54,6 +55,12 @@ void CNochmalDlg::OnOK() {
     if (choice_ == kOnDate && (date_.IsEmpty() || time_.IsEmpty())) {
         ShowMessageId(kDateAndTimeMissingText, kMbOk, this);
         FocusControl(date_.IsEmpty() ? kDate : kTime);
+        return;
+    }
+    // A moment that has come already would remind again at once.
+    if (choice_ == kOnDate && MomentHasCome(date_, time_)) {
+        ShowMessageId(kMomentPastText, kMbOk, this);
+        FocusControl(date_ < CDate::Today() ? kDate : kTime);
         return;
     }
     EndDialog(kIdOk);

@@ -19,4 +19,8 @@ bool CReminderWindow::ShowReminder(CTermin& record, const CDate& today) {
     return window.Changed();
 }
 
+void CReminderWindow::RecordSaved(const CTermin&) {
+    if (savedHandler_) savedHandler_();
+}
+
 }  // namespace orvalo

@@ -1,6 +1,7 @@
 #include "gui/dialogs/termin_edit_dlg.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ constexpr int kRecurrenceChoices = 8;
 constexpr int kTimeMissingText = 1037;
 constexpr int kNoContactProgramText = 1064;
 constexpr int kStartDateMissingText = 39950;
+constexpr int kEndBeforeStartText = 39720;
 constexpr int kContactMenu = 201;
 constexpr Rgb kContactBackground{172, 200, 255};
 
@@ -87,9 +89,18 @@ void CTerminEditDlg::OnInitDialog() {
     openChoice_ = values_.reminderChoice;
     openStartDate_ = values_.startDate;
     openStartTime_ = values_.startTime;
+    openEndTime_ = values_.endTime;
     ShowValues();
     for (int id : kNormalisedFields)
         if (QWidget* field = Control(id)) field->installEventFilter(this);
+    FocusNote();
+}
+
+// Typing starts in the note: the all-day box, first in the tab order, would
+// take the keys and lose them. Added text goes after what is there.
+void CTerminEditDlg::FocusNote() {
+    FocusControl(kText);
+    if (auto* note = ControlAs<QPlainTextEdit>(kText)) note->moveCursor(QTextCursor::End);
 }
 
 void CTerminEditDlg::FillLists() {
@@ -256,7 +267,23 @@ bool CTerminEditDlg::CheckInput() {
         FocusControl(values_.startTime.IsEmpty() ? kStartTime : kEndTime);
         return false;
     }
+    if (!values_.allDay && EndsAfterMidnight() && EndTimeChanged() &&
+        ShowMessageId(kEndBeforeStartText, kMbYesNo | kMbIconQuestion, this) != kIdYes) {
+        FocusControl(kEndTime);
+        return false;
+    }
     return true;
+}
+
+// An end of 0:00 is the end of the day, not the next day's.
+bool CTerminEditDlg::EndsAfterMidnight() const {
+    return values_.endTime < values_.startTime && values_.endTime != CTimeOfDay(0, 0);
+}
+
+// An end before the start is asked about once: an appointment opened with
+// one that runs past midnight is not asked about again while its times stay.
+bool CTerminEditDlg::EndTimeChanged() const {
+    return values_.startTime != openStartTime_ || values_.endTime != openEndTime_;
 }
 
 void CTerminEditDlg::ComputeReminder() {

@@ -1,7 +1,10 @@
 #pragma once
 // CTerminEditDlg, dialog 136 "Termin": the editor of timed and all-day
 // appointments. It works on its own copy of the values; EditTermin copies
-// them from and back into the record.
+// them from and back into the record. The note field starts with the focus.
+// An end time before the start time is stored only when the user confirms
+// that the appointment runs past midnight; the record keeps one date, so the
+// day shows it from its start.
 
 #include <string>
 
@@ -89,12 +92,16 @@ private:
     void GroupChanged();
     void ReminderChoiceChanged();
     bool CheckInput();
+    bool EndsAfterMidnight() const;
+    bool EndTimeChanged() const;
+    void FocusNote();
     void ComputeReminder();
 
     TerminEditValues values_;
     int openChoice_ = 0;
     CDate openStartDate_;
     CTimeOfDay openStartTime_;
+    CTimeOfDay openEndTime_;
     CColorBox* groupBox_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "core/calendar/reminders.h"
 #include "core/calendar/series.h"
 #include "core/contacts/contact_source.h"
+#include "core/util/markup_text.h"
 #include "core/util/string_table.h"
 #include "core/util/text_format.h"
 #include "gui/dialogs/nochmal_dlg.h"
@@ -22,6 +23,7 @@ constexpr int kReminderHeadingText = 1057;
 constexpr int kDateLineText = 1094;
 constexpr int kRecurrenceWordText = 1095;
 constexpr int kNextReminderText = 1096;
+constexpr int kCancelledText = 39760;
 constexpr int kFirstWeekdayText = 2080;
 constexpr int kFirstRecurrenceText = 2048;
 constexpr int kDateBitmap = 138;
@@ -54,7 +56,10 @@ void SetSoundPlayer(SoundPlayer player) { InstalledPlayer() = std::move(player);
 OccurrenceDates DetailsOccurrence(const CTermin& record, const CDate& date) {
     if (record.IsRecurring() && !date.IsEmpty()) {
         CSeries series(record);
-        if (series.Seek(date)) return {series.Start(), series.End().IsEmpty() ? series.Start() : series.End()};
+        if (series.Seek(date)) {
+            const bool cancelled = series.IsCancelled();
+            return {series.Start(), series.End().IsEmpty() ? series.Start() : series.End(), cancelled};
+        }
     } else if (record.IsAnniversary() && !date.IsEmpty() && !record.startDate.IsEmpty()) {
         const CDate day(record.startDate.GetDay(), record.startDate.GetMonth(), date.GetYear());
         return {day, day};
@@ -74,11 +79,12 @@ std::string DetailsDateLine(const CTermin& record, const OccurrenceDates& dates)
         line = Printf("<strong>%s</strong><br><tab50>%02d:%02d-%s<br>",
                       {head, static_cast<long long>(record.startTime.GetHour()),
                        static_cast<long long>(record.startTime.GetMinute()), record.endTime.Format()});
+    if (dates.cancelled) line += Printf("<tab50><red>%s</red><br>", {LoadText(kCancelledText)});
     return line + "<br>";
 }
 
 std::string DetailsTextBlock(const CTermin& record, int year) {
-    std::string text = TextWithAge(record, year);
+    std::string text = EscapeMarkup(TextWithAge(record, year));
     ReplaceAll(text, "\r", "");
     while (!text.empty() && text.back() == '\n') text.pop_back();
     ReplaceAll(text, "\n", "<br><tab50>");
@@ -90,7 +96,7 @@ std::string DetailsContactBlock(const CTermin& record) {
     if (record.contactNumber <= 0 || !GetContactSource().FindContact(record.contactNumber, record.contactSource, contact))
         return {};
     std::string lines;
-    if (!contact.name.empty()) lines += "<tab50>" + contact.name + "<br>";
+    if (!contact.name.empty()) lines += "<tab50>" + EscapeMarkup(contact.name) + "<br>";
     return Printf("<bmp%d><newline3>%s<br>", {static_cast<long long>(kContactBitmap), lines});
 }
 
@@ -184,9 +190,9 @@ void CTerminShowDlg::AcknowledgeReminder() {
 }
 
 void CTerminShowDlg::MarkDone() {
-    record_.done = true;
+    if (reminderMode_) AcknowledgeDone(record_);
+    else record_.done = true;
     changed_ = true;
-    if (reminderMode_) AcknowledgeReminder();
     EndDialog(kIdOk);
 }
 

@@ -19,10 +19,11 @@ using SoundPlayer = std::function<void(const std::string& path)>;
 // Installs the player; empty: the program's own (the sound module).
 void SetSoundPlayer(SoundPlayer player);
 
-// The dates of the occurrence the window shows for a given date.
+// The dates of the occurrence the window shows for a given date, and whether it is cancelled.
 struct OccurrenceDates {
     CDate start;
     CDate end;
+    bool cancelled = false;  // a cancelled date of a series falls on it
 };
 OccurrenceDates DetailsOccurrence(const CTermin& record, const CDate& date);
 

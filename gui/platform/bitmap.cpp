@@ -1,8 +1,12 @@
 #include "gui/platform/bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 
 #include <cmath>
+
+#include "core/util/atomic_file.h"
 
 namespace orvalo {
 namespace {
@@ -62,7 +66,12 @@ int Bitmap::AlphaAt(int x, int y) const {
 }
 
 bool Bitmap::SavePng(const std::string& path) const {
-    return !image_.isNull() && image_.save(QString::fromStdString(path), "PNG");
+    if (image_.isNull()) return false;
+    // Encoded in memory first: the file is written whole, as every file of the program.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "PNG")) return false;
+    return WriteFileAtomically(path, std::string(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 ImageStrip::ImageStrip(const Bitmap& source, int imageWidth, std::optional<Rgb> transparent) : name_(source.Name()) {

@@ -1,7 +1,6 @@
 #include "gui/platform/single_instance.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QList>
 #include <QSocketNotifier>
 #include <fcntl.h>
@@ -15,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/util/string_table.h"
+
 namespace orvalo {
 namespace {
 
@@ -23,6 +24,8 @@ const char* const kSocketName = "MSG_QVORVALO";
 const char* const kMessageWord = "MSG_QVORVALO";
 // No request is that long; a peer that sends more without a line break is cut off.
 constexpr int kLongestLine = 64;
+constexpr int kNotPrivateText = 39550;
+constexpr int kNoPrivateFolderText = 39551;
 
 // Only the user who runs the program may talk to it.
 bool PeerIsThisUser(int fd) {
@@ -52,6 +55,50 @@ bool SocketAddress(const QString& path, sockaddr_un& address) {
     return true;
 }
 
+QByteArray Local(const QString& path) { return path.toLocal8Bit(); }
+
+// A folder of this user that nobody else may enter. `followLink`: whether a
+// link to such a folder will do (the desktop's runtime folder) or the path
+// itself must be the folder (the program's own folder in a shared place).
+bool IsPrivateFolder(const QString& folder, bool followLink, bool exactly0700) {
+    struct stat info{};
+    const QByteArray path = Local(folder);
+    const int result = followLink ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info);
+    if (result != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) return false;
+    return exactly0700 ? (info.st_mode & 07777) == 0700 : (info.st_mode & 0077) == 0;
+}
+
+// The program's own folder in a shared place such as /tmp.
+QString OwnFolder(const QString& parent) { return QStringLiteral("%1/orvalo2-%2").arg(parent).arg(getuid()); }
+
+bool Exists(const QString& path) {
+    struct stat info{};
+    return ::lstat(Local(path).constData(), &info) == 0;
+}
+
+// Writes one request line to the socket in the folder.
+bool Send(int code, int contact, const QString& folder) {
+    sockaddr_un address;
+    if (!SocketAddress(SingleInstance::SocketPath(folder), address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A copy that hangs must not hang this one.
+    const timeval second{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    const QByteArray line =
+        QByteArray(kMessageWord) + ' ' + QByteArray::number(code) + ' ' + QByteArray::number(contact) + '\n';
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    for (qsizetype done = 0; sent && done < line.size();) {
+        const ssize_t written = ::send(fd, line.constData() + done, static_cast<std::size_t>(line.size() - done),
+                                       MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) continue;
+        sent = written > 0;
+        done += sent ? written : 0;
+    }
+    ::close(fd);
+    return sent;
+}
+
 }  // namespace
 
 struct SingleInstance::Connection {
@@ -59,45 +106,59 @@ struct SingleInstance::Connection {
     QByteArray pending;
 };
 
-SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), folder_(folder.isEmpty() ? DefaultFolder() : folder) {}
+SingleInstance::SingleInstance(const QString& folder, QObject* parent, const QString& fallbackParent)
+    : QObject(parent),
+      requested_(folder.isEmpty() ? DefaultFolder() : folder),
+      fallbackParent_(fallbackParent.isEmpty() ? TempParent() : fallbackParent) {}
 
 SingleInstance::~SingleInstance() { Release(); }
 
-QString SingleInstance::DefaultFolder() {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QStringLiteral("/tmp/orvalo2-%1").arg(getuid());
-        ::mkdir(folder.toLocal8Bit().constData(), 0700);
-    }
-    return folder;
+QString SingleInstance::DefaultFolder() { return qEnvironmentVariable("XDG_RUNTIME_DIR"); }
+
+QString SingleInstance::TempParent() {
+    const QString folder = qEnvironmentVariable("TMPDIR");
+    return folder.isEmpty() ? QStringLiteral("/tmp") : folder;
+}
+
+QString SingleInstance::PrivateFolder(const QString& folder, const QString& fallbackParent) {
+    if (!folder.isEmpty() && IsPrivateFolder(folder, true, false)) return folder;
+    const QString own = OwnFolder(fallbackParent);
+    // Made private from the start; a folder that someone else made, or a
+    // link planted in its place, is never used.
+    if (::mkdir(Local(own).constData(), 0700) != 0 && errno != EEXIST) return {};
+    return IsPrivateFolder(own, false, true) ? own : QString();
 }
 
 QString SingleInstance::LockPath(const QString& folder) { return folder + '/' + kLockName; }
 
 QString SingleInstance::SocketPath(const QString& folder) { return folder + '/' + kSocketName; }
 
-bool SingleInstance::TryBecomePrimary() {
-    if (IsPrimary()) return true;
-    // A private folder: refuse one that others could write into.
-    struct stat info{};
-    const QByteArray folder = folder_.toLocal8Bit();
-    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-        (info.st_mode & 0077) != 0) {
-        std::fprintf(stderr, "orvalo2: %s is not a private folder of this user\n", folder.constData());
-        return false;
+SingleInstance::Claim SingleInstance::TryClaim() {
+    if (IsPrimary()) return Claim::Primary;
+    // Lock and socket only where nobody else can reach them.
+    folder_ = PrivateFolder(requested_, fallbackParent_);
+    if (folder_.isEmpty()) {
+        std::fprintf(stderr, "%s\n", FormatText(kNoPrivateFolderText, Local(requested_).toStdString(),
+                                                  Local(OwnFolder(fallbackParent_)).toStdString()).c_str());
+        return Claim::NoFolder;
     }
-    const QByteArray lockPath = LockPath(folder_).toLocal8Bit();
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (folder_ != requested_ && !requested_.isEmpty() && Exists(requested_))
+        std::fprintf(stderr, "%s\n", FormatText(kNotPrivateText, Local(requested_).toStdString(),
+                                                  Local(folder_).toStdString()).c_str());
+    const QByteArray lockPath = Local(LockPath(folder_));
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "orvalo2: %s: %s\n", lockPath.constData(), std::strerror(errno));
+        return Claim::NoFolder;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return false;
+        return Claim::HeldByOther;
     }
     lockFd_ = fd;
     if (!Listen()) std::fprintf(stderr, "orvalo2: %s: %s\n", SocketPath(folder_).toLocal8Bit().constData(),
                                 std::strerror(errno));
-    return true;
+    return Claim::Primary;
 }
 
 bool SingleInstance::Listen() {
@@ -141,27 +202,13 @@ void SingleInstance::Release() {
     }
 }
 
+bool SingleInstance::HandOver(int code, int contact) const { return !folder_.isEmpty() && Send(code, contact, folder_); }
+
 bool SingleInstance::SendActivation(int code, int contact, const QString& folder) {
-    sockaddr_un address;
-    if (!SocketAddress(SocketPath(folder.isEmpty() ? DefaultFolder() : folder), address)) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    // A copy that hangs must not hang this one.
-    const timeval second{1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
-    const QByteArray line =
-        QByteArray(kMessageWord) + ' ' + QByteArray::number(code) + ' ' + QByteArray::number(contact) + '\n';
-    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    for (qsizetype done = 0; sent && done < line.size();) {
-        const ssize_t written = ::send(fd, line.constData() + done, static_cast<std::size_t>(line.size() - done),
-                                       MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR) continue;
-        sent = written > 0;
-        done += sent ? written : 0;
-    }
-    ::close(fd);
-    return sent;
+    const QString found = PrivateFolder(folder.isEmpty() ? DefaultFolder() : folder, TempParent());
+    return !found.isEmpty() && Send(code, contact, found);
 }
+
 
 void SingleInstance::AcceptConnections() {
     for (;;) {

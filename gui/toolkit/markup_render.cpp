@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/util/markup_text.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/markup_tokens.h"
 #include "gui/toolkit/theme.h"
@@ -87,7 +88,7 @@ public:
     void Take(const std::string& token) {
         if (token.empty()) return;
         if (token.front() != '<' || token == "<") {
-            Word(token);
+            Word(UnescapeMarkup(token));
             return;
         }
         const MarkupTagInfo info = ClassifyMarkupTag(token);

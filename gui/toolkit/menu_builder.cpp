@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QPixmap>
 
 #include "core/app/command_images.h"
@@ -75,6 +76,24 @@ QAction* FindCommandAction(const QMenu& menu, int command) {
             if (QAction* found = FindCommandAction(*action->menu(), command)) return found;
     }
     return nullptr;
+}
+
+void ShowShortcuts(QMenu& menu, const AcceleratorTable& table) {
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr) {
+            ShowShortcuts(*action->menu(), table);
+            continue;
+        }
+        const int command = CommandOfAction(action);
+        if (command == 0) continue;
+        for (const Accelerator& key : table.keys) {
+            if (key.command != command) continue;
+            const QKeySequence sequence(ToQString(key.keys), QKeySequence::PortableText);
+            const QString shown = sequence.toString(QKeySequence::NativeText);
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + shown);
+            break;
+        }
+    }
 }
 
 bool TranslateMenu(QMenu* menu) {

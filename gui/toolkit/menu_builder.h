@@ -29,6 +29,12 @@ int CommandOfAction(const QAction* action);
 // The first action of the menu or its submenus with the command id, or nullptr.
 QAction* FindCommandAction(const QMenu& menu, int command);
 
+// Shows the table's key of each command at the right of its item, as menus
+// show shortcuts, in the words of the interface language ("Strg+N"). Display
+// only: the table's own shortcuts run the commands. Run it after the texts
+// are final; an item keeps one key column however often it runs.
+void ShowShortcuts(QMenu& menu, const AcceleratorTable& table);
+
 // Replaces every item text of the menu and its submenus by its translation
 // into the current interface language; separators are skipped. Does nothing
 // (and succeeds) with German active or no table loaded. False for a missing menu.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "core/util/atomic_file.h"
 #include "core/util/ini_file.h"
 
 namespace orvalo {

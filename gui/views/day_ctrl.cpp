@@ -2,13 +2,16 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 #include "core/calendar/birthdays.h"
 #include "core/calendar/gruppen_liste.h"
+#include "gui/platform/painter_surface.h"
 #include "gui/toolkit/deferred_errors.h"
 
 namespace orvalo {
@@ -18,6 +21,11 @@ constexpr const char* kFace = "Ms Shell Dlg 2";
 constexpr int kDeleteCommand = 32791;
 constexpr int kDetailsCommand = 32852;
 constexpr int kNewCommand = 32771;
+constexpr int kTitleFontPoints = 16;
+constexpr int kTitleLeft = 20;
+// Hours a view of the smallest size shows, and the least width of the appointments' column.
+constexpr int kLeastHours = 3;
+constexpr int kLeastColumnWidth = 120;
 
 Rgb Colour(std::uint32_t packed) { return Rgb::FromColorRef(packed); }
 
@@ -42,6 +50,25 @@ CDayCtrl::CDayCtrl(QWidget* parent) : CScrollCtrl(parent) {
     UpdateScrollRange();
 }
 
+int CDayCtrl::WidestTitle(DrawSurface& surface) {
+    int widest = 0;
+    // The 22nd to the 28th fall on all seven weekdays in every month.
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            widest = std::max(widest, surface.TextExtent(CDate(day, month, 2026).FormatLong(), DayFont(kTitleFontPoints)).cx);
+    return widest;
+}
+
+QSize CDayCtrl::MinimumViewSize() {
+    Bitmap scratch(1, 1);
+    PainterSurface surface(scratch);
+    // Other days' numbers may be a little wider than 22 to 28.
+    const int slack = surface.TextExtent("00", DayFont(kTitleFontPoints)).cx;
+    const int page = std::max(kTitleLeft + WidestTitle(surface) + slack, 2 * kMargin + kLabelWidth + kLeastColumnWidth);
+    const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {page + scrollBar, kHoursTop + kLeastHours * kHourHeight};
+}
+
 void CDayCtrl::SetDate(const CDate& date) {
     if (date == dates_[1]) return;
     dates_ = {date.MinusDays(1), date, date.PlusDays(1)};
@@ -64,6 +91,7 @@ void CDayCtrl::Select(int item, int slot) {
     selectedItem_ = item;
     selectedSlot_ = slot;
     RequestRender();
+    emit selectionChanged();
 }
 
 std::int64_t CDayCtrl::GetSelectedTerminId() const {
@@ -123,7 +151,7 @@ void CDayCtrl::DrawDay(DrawSurface& surface, const PxRect& page, int index) {
     surface.FillRect(page, Colour(day_colours::kBackground));
 
     const DayTitle title = MakeDayTitle(dates_[static_cast<std::size_t>(index)]);
-    surface.DrawText(title.text, {page.left + 20, 0, page.right, kStripTop}, DayFont(16),
+    surface.DrawText(title.text, {page.left + kTitleLeft, 0, page.right, kStripTop}, DayFont(kTitleFontPoints),
                      Colour(title.holiday ? day_colours::kHolidayTitle : 0), kTextSingleLine | kTextNoPrefix);
 
     const bool shownPage = index == 1;

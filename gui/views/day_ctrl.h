@@ -29,6 +29,12 @@ public:
 
     explicit CDayCtrl(QWidget* parent = nullptr);
 
+    // The smallest view, scroll bar included, in which the longest title of
+    // the interface language fits and a few hours show beside their labels.
+    static QSize MinimumViewSize();
+    // The widest title a day of any month and weekday gets (without a holiday name).
+    static int WidestTitle(DrawSurface& surface);
+
     // Shows the day with its neighbours; nothing happens when it is shown already.
     void SetDate(const CDate& date);
     // The day of page 0, 1 (the shown day) or 2.
@@ -71,6 +77,8 @@ signals:
     void contextMenuRequested(int menuId, QPoint globalPosition);
     // A key asks for a page command (Enter: details or new, Delete: delete).
     void commandRequested(int command);
+    // The chosen entry or half-hour is another one.
+    void selectionChanged();
 
 protected:
     void PreparePages() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -192,6 +193,27 @@ TEST_F(AgendaCommandTest, DamagedRecordsNeverStopOrChangeAnything) {
               "2024-02-27\t09:00\t10:00\t0\t1\t1\t1\t0\tZahnarzt\n"
               "2024-02-28\t\t\t1\t11\t0\t0\t0\tSchaltjahr\n");
     EXPECT_EQ(Files(), before) << "a read-only look repairs nothing";
+}
+
+TEST_F(AgendaCommandTest, ADamagedStartYearListsADailySeriesOncePerDay) {
+    Store({{0, CDate(14, 5, 2012), CDate(14, 5, 2012), {9, 0}, {10, 0}, "Runde", 0, 1, {}, {}, false, 0}});
+    // One damaged date: the start year 2012 (packed 0x07DC050E, stored little-endian) becomes 1828.
+    std::string bytes = home.Read("kalender/daten/termine.vdt");
+    const std::size_t start = bytes.find(std::string("\x0e\x05\xdc\x07", 4), 256);
+    ASSERT_NE(start, std::string::npos);
+    bytes[start + 2] = '\x24';
+    home.Write("kalender/daten/termine.vdt", bytes);
+
+    // A week, not a year: before the series kept its occurrences apart this listed every day 67 000 times.
+    const Output run = Agenda("--base " + Base() + " agenda 2013-12-25 2014-01-02 --tsv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (CDate day(25, 12, 2013); day <= CDate(2, 1, 2014); day.AddDays(1)) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.GetYear(), day.GetMonth(), day.GetDay());
+        expected += std::string(date) + "\t09:00\t10:00\t0\t1\t0\t0\t0\tRunde\n";
+    }
+    EXPECT_EQ(run.out, expected) << "every day once";
 }
 
 TEST_F(AgendaCommandTest, HelpNamesTheCommand) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 
+#include "core/calendar/termin.h"
+#include "core/storage/var_base.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
@@ -53,6 +57,51 @@ TEST_F(CommandLineTest, UnknownCommandOrBadArgumentGivesStatusTwo) {
         EXPECT_FALSE(result.output.empty()) << arguments;
     }
 }
+
+struct FullOutputRow {
+    const char* name;
+    const char* arguments;  // after "--base <folder with one appointment>" where it starts with a command
+};
+
+const FullOutputRow kFullOutputRows[] = {
+    {"Agenda", "agenda 2024-03-01 2024-03-31"},
+    {"AgendaTsv", "agenda 2024-03-01 2024-03-31 --tsv"},
+    {"Holidays", "holidays 2024"},
+    {"Help", "--help"},
+    {"Version", "--version"},
+    {"VersionSwitch", "/version"},
+};
+
+void PrintTo(const FullOutputRow& row, std::ostream* out) { *out << row.name; }
+
+class FullOutputTest : public CommandLineTest, public ::testing::WithParamInterface<FullOutputRow> {};
+
+TEST_P(FullOutputTest, OutputThatCannotBeWrittenIsAFailure) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    home.Write("kalender/daten/data.ini", "[GLOBAL]\r\nLastChild=1\r\n");
+    GetTerminBase().SetFileName(home / "kalender/daten/termine.vdt");
+    CTermin termin;
+    termin.kind = kTerminAllDay;
+    termin.startDate = CDate(12, 3, 2024);
+    termin.endDate = termin.startDate;
+    termin.text = "Steuer";
+    ASSERT_TRUE(termin.Insert());
+    GetTerminBase().SetFileName("daten.vdt");
+    const std::string arguments = GetParam().arguments;
+    const std::string words = arguments.rfind("-", 0) == 0 || arguments.rfind("/", 0) == 0
+                                  ? arguments
+                                  : "--base " + home / "kalender" + " " + arguments;
+
+    const testutil::ProgramRun written = testutil::RunProgram(home.Path(), words);
+    ASSERT_EQ(written.status, 0) << written.Output();
+    ASSERT_FALSE(written.out.empty()) << "the command has something to write";
+
+    const testutil::ProgramRun full = testutil::RunProgramWithOutputTo(home.Path(), words, "/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("Ausgabe konnte nicht vollständig geschrieben werden"), std::string::npos) << full.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FullOutputTest, ::testing::ValuesIn(kFullOutputRows), testutil::RowName());
 
 TEST_F(CommandLineTest, NothingIsWrittenIntoTheHomeFolder) {
     RunOrvalo("--version");

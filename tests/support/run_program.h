@@ -46,13 +46,25 @@ inline ProgramRun RunProgram(const std::string& home, const std::string& argumen
     return run;
 }
 
-// Every file below the folder with its bytes (folders as "/"), to show that nothing changed.
+// The same with the standard output going to a file (such as /dev/full) instead of being read.
+inline ProgramRun RunProgramWithOutputTo(const std::string& home, const std::string& arguments,
+                                         const std::string& outputFile) {
+    return RunProgram(home, arguments + " >" + outputFile);
+}
+
+// Every file below the folder with its bytes (folders and other special files
+// as "/"), to show that nothing changed.
 inline std::map<std::string, std::string> FilesBelow(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        // Only regular files are opened: a FIFO would wait for a writer.
+        std::error_code unreadable;
+        if (!entry.is_regular_file(unreadable)) {
+            files[entry.path().string()] = "/";
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().string()] =
-            entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), {}) : "/";
+        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
 }

@@ -51,10 +51,10 @@ TEST_F(PageNavigationTest, PageThatCannotBeCreatedKeepsCurrentButPushedEntry) {
     EXPECT_EQ(navigation.History(), std::vector<int>{kPageMonth});
 }
 
-TEST_F(PageNavigationTest, StartOnTheYearPageLeavesTheMonthPageTwice) {
+TEST_F(PageNavigationTest, StartOnTheYearPageLeadsBackToTheMonthPageOnce) {
     navigation.ShowStartPage(4, create);
     EXPECT_EQ(navigation.Current(), kPageYear);
-    EXPECT_EQ(navigation.History(), (std::vector<int>{kPageMonth, kPageMonth}));
+    EXPECT_EQ(navigation.History(), std::vector<int>{kPageMonth});
     EXPECT_FALSE(PageNavigation::ShowsNavigationBar(kPageYear));
     EXPECT_TRUE(PageNavigation::ShowsNavigationBar(kPageDay));
 }
@@ -64,8 +64,17 @@ TEST_F(PageNavigationTest, StartOnAPageThatCannotBeCreatedOpensTheDayPage) {
     navigation.ShowStartPage(0, create);
     EXPECT_EQ(navigation.Current(), kPageDay);
     EXPECT_EQ(created, (std::vector<int>{kPageMonth, kPageDay}));
-    // As after a start named the day page: "Zurück" leads to the month page.
-    EXPECT_EQ(navigation.History(), std::vector<int>{kPageMonth});
+    // As after a start named the day page: nothing to go back to.
+    EXPECT_FALSE(navigation.CanGoBack());
+}
+
+TEST_F(PageNavigationTest, StartOnAnyOtherPageHasNothingToGoBackTo) {
+    for (int page : {kPageMonth, kPageDay, kPageWeek, kPageNotes}) {
+        PageNavigation fresh;
+        fresh.ShowStartPage(page, create);
+        EXPECT_EQ(fresh.Current(), page);
+        EXPECT_FALSE(fresh.CanGoBack()) << page;
+    }
 }
 
 TEST(StartPageTest, OutOfRangeOpensTheMonthPage) {

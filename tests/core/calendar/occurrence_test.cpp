@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calendar/calendar_test_support.h"
@@ -289,13 +291,33 @@ bool SteppedOccursIn(const CTermin& record, const CDate& from, const CDate& to) 
     return false;
 }
 
-// AddOccurrences as the rule states it: Next from a fresh cursor while the
-// occurrence does not start after `to`, keeping those that take place.
+// AddOccurrences as the rule states it: Step from the first date while the
+// occurrence does not start after `to`, keeping those that take place. An
+// occurrence that reaches the next one's start ends the day before it (the
+// last one keeps its length), and its cancelled flag looks at those days.
 std::vector<std::string> SteppedOccurrences(const CTermin& record, const CDate& from, const CDate& to) {
+    std::vector<std::pair<CDate, CDate>> walk;
+    CDate start;
+    CDate end;
+    bool flag = false;
+    for (int guard = 0; guard < 1000000 && record.Step(start, end, flag); ++guard) {
+        walk.emplace_back(start, end);
+        if (start > to) break;
+    }
     std::vector<std::string> occurrences;
-    CTermin cursor;
-    for (int guard = 0; guard < 1000000 && record.Next(cursor) && !(cursor.startDate > to); ++guard)
-        if (cursor.OccursIn(from, to)) occurrences.push_back(Describe(cursor));
+    for (std::size_t i = 0; i < walk.size() && !(walk[i].first > to); ++i) {
+        const CDate first = walk[i].first;
+        CDate last = walk[i].second;
+        if (i + 1 < walk.size() && !last.IsEmpty() && first < last && !(last < walk[i + 1].first))
+            last = std::max(first, walk[i + 1].first.MinusDays(1));
+        if ((last.IsEmpty() || last < first ? first : last) < from) continue;
+        bool cancelled = false;
+        for (int c = 0; i > 0 && c < record.cancelled.GetSize(); ++c) {
+            const CDate date = record.cancelled.GetAt(c);
+            cancelled = cancelled || (!date.IsEmpty() && (date == first || (!last.IsEmpty() && date >= first && date <= last)));
+        }
+        occurrences.push_back(Describe(first, last, cancelled));
+    }
     return occurrences;
 }
 
@@ -417,6 +439,70 @@ TEST(SeriesAgainstSteppingRule, EveryStoredDayOfEveryMonthAndEveryStep) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// A series takes place at most once on any day: an occurrence that reaches
+// the next one's start ends the day before it.
+
+struct OverlapRow {
+    const char* name;
+    CTermin record;
+    CDate from;
+    CDate to;
+    std::vector<std::string> expected;  // the copies of AddOccurrences, in order
+};
+
+const std::vector<OverlapRow>& OverlapRows() {
+    static const std::vector<OverlapRow> rows = {
+        {"TwoDaysDailyTheLastKeepsItsLength",
+         WithCancelled(Series(kTerminAllDay, CDate(3, 1, 2010), CDate(4, 1, 2010), kRecurrenceDaily, CDate(6, 1, 2010)),
+                       {CDate(5, 1, 2010)}),
+         CDate(1, 1, 2010), CDate(31, 1, 2010),
+         {"2010-01-03", "2010-01-04", "2010-01-05 cancelled", "2010-01-06..2010-01-07"}},
+        {"EightDaysWeekly", Series(kTerminAllDay, CDate(4, 1, 2010), CDate(11, 1, 2010), kRecurrenceWeekly),
+         CDate(1, 1, 2010), CDate(20, 1, 2010),
+         {"2010-01-04..2010-01-10", "2010-01-11..2010-01-17", "2010-01-18..2010-01-24"}},
+        {"SixWeeksMonthly", Series(kTerminAllDay, CDate(31, 1, 2010), CDate(15, 3, 2010), kRecurrenceMonthly),
+         CDate(1, 2, 2010), CDate(10, 3, 2010), {"2010-01-31..2010-02-27", "2010-02-28..2010-03-30"}},
+        {"TwoYearsYearly", Series(kTerminAllDay, CDate(1, 6, 2010), CDate(1, 6, 2012), kRecurrenceYearly),
+         CDate(1, 1, 2011), CDate(31, 12, 2011), {"2010-06-01..2011-05-31", "2011-06-01..2012-05-31"}},
+        // The start year of a daily appointment damaged from 2012 to 1828: its
+        // first occurrence would last 184 years, and every later one as long.
+        {"DamagedStartYearDaily", Series(kTerminTimed, CDate(14, 5, 1828), CDate(14, 5, 2012), kRecurrenceDaily), CDate(30, 12, 2012),
+         CDate(2, 1, 2013), {"2012-12-30", "2012-12-31", "2013-01-01", "2013-01-02"}},
+        {"DamagedStartYearTheLastOccurrenceStillReaches",
+         Series(kTerminTimed, CDate(14, 5, 1828), CDate(14, 5, 2012), kRecurrenceDaily, CDate(20, 5, 1828)),
+         CDate(1, 1, 2012), CDate(31, 12, 2012), {"1828-05-20..2012-05-20"}},
+    };
+    return rows;
+}
+
+void PrintTo(const OverlapRow& row, std::ostream* out) { *out << row.name; }
+
+class SeriesOverlapTest : public ::testing::TestWithParam<OverlapRow> {};
+
+TEST_P(SeriesOverlapTest, EachDayAtMostOnce) {
+    const CTermin& record = GetParam().record;
+    CTerminCache cache;
+    cache.AddOccurrences(record, GetParam().from, GetParam().to);
+    std::vector<std::string> copies;
+    std::vector<CDate> days;
+    for (int i = 0; i < cache.GetList().GetSize(); ++i) {
+        copies.push_back(Describe(cache.GetList().GetAt(i)));
+        const std::vector<CDate> own = DaysTakingPlace(cache.GetList().GetAt(i), GetParam().from, GetParam().to);
+        days.insert(days.end(), own.begin(), own.end());
+    }
+    EXPECT_EQ(copies, GetParam().expected);
+    // Together the copies hold every day the record takes place on, each once.
+    std::vector<std::string> listed;
+    for (const CDate& day : days) listed.push_back(Iso(day));
+    std::vector<std::string> takingPlace;
+    for (const CDate& day : DaysTakingPlace(record, GetParam().from, GetParam().to)) takingPlace.push_back(Iso(day));
+    EXPECT_EQ(listed, takingPlace);
+    EXPECT_EQ(SteppedOccurrences(record, GetParam().from, GetParam().to), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SeriesOverlapTest, ::testing::ValuesIn(OverlapRows()), testutil::RowName());
 
 }  // namespace
 }  // namespace orvalo

@@ -264,6 +264,31 @@ TEST_P(AcknowledgeTest, MovesTheReminderOn) {
 }
 INSTANTIATE_TEST_SUITE_P(Rules, AcknowledgeTest, ::testing::ValuesIn(AcknowledgeRows()), testutil::RowName());
 
+// "Erledigt" in the reminder window: a series is done with the occurrence shown, not with every date.
+TEST(AcknowledgeDone, SeriesMovesOnAndStaysOpenOneOffIsDone) {
+    ScopedFixedClock clock(2010, 6, 16, 12, 0);
+    const CDate today(16, 6, 2010);
+    struct Row {
+        const char* name;
+        CTermin record;
+        bool done;
+        const char* reminder;
+        int choice;
+    } rows[] = {
+        {"Weekly", Shown(Timed(CDate(6, 1, 2010), 9, 0, "x", kRecurrenceWeekly), 2, today, CTimeOfDay(8, 55)), false,
+         "2010-06-23 08:55", 2},
+        {"Daily", Shown(Timed(CDate(1, 1, 2010), 9, 0, "x", kRecurrenceDaily), 2, today, CTimeOfDay(8, 55)), false,
+         "2010-06-17 08:55", 2},
+        {"OneOff", Shown(Timed(today, 9, 0), 4, today, CTimeOfDay(8, 45)), true, "2010-06-16 08:45", 0},
+    };
+    for (Row& row : rows) {
+        AcknowledgeDone(row.record);
+        EXPECT_EQ(row.record.done, row.done) << row.name;
+        EXPECT_EQ(Reminder(row.record), row.reminder) << row.name;
+        EXPECT_EQ(row.record.reminderChoice, row.choice) << row.name;
+    }
+}
+
 TEST(AdvanceReminder, EmptyDateOrNoChoice) {
     ScopedFixedClock clock(2010, 6, 16);
     CTermin none =

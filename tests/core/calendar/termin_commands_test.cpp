@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/calendar/calendar_test_support.h"
+#include "core/calendar/reminders.h"
+#include "core/calendar/termin_cache.h"
+#include "support/scoped_globals.h"
 #include "support/temp_folder.h"
 
 namespace orvalo {
@@ -52,10 +55,12 @@ struct DeleteRow {
 
 const std::vector<DeleteRow>& DeleteRows() {
     static const std::vector<DeleteRow> rows = {
-        {"FirstOccurrenceDeletesTheSeriesOnOk", true, {}, CDate(4, 1, 2010), {kAnswerOk},
-         {{1033, kOkCancel}}, true, true, {}},
+        {"FirstOccurrenceNoThenOkDeletesTheSeries", true, {}, CDate(4, 1, 2010), {kAnswerNo, kAnswerOk},
+         {{1032, kYesNoCancel}, {1033, kOkCancel}}, true, true, {}},
         {"FirstOccurrenceKeptOnCancel", true, {}, CDate(4, 1, 2010), {kAnswerCancel},
-         {{1033, kOkCancel}}, false, false, {}},
+         {{1032, kYesNoCancel}}, false, false, {}},
+        {"LaterDayOfTheFirstOccurrenceAsksTheSame", true, {}, CDate(6, 1, 2010), {kAnswerCancel},
+         {{1032, kYesNoCancel}}, false, false, {}},
         {"DayBeforeTheSeriesAsksForTheSeries", true, {}, CDate(28, 12, 2009), {kAnswerCancel},
          {{1033, kOkCancel}}, false, false, {}},
         {"LaterOccurrenceYesCancelsThatDay", true, {}, CDate(18, 1, 2010), {kAnswerYes},
@@ -109,6 +114,76 @@ TEST_P(DeleteOrCancelTest, AnswersDecide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeleteOrCancelTest, ::testing::ValuesIn(DeleteRows()), testutil::RowName());
+
+// The days on which the cache shows the record in from..to, as the agenda lists them.
+std::vector<std::string> AgendaDays(std::uint32_t recordId, const CDate& from, const CDate& to) {
+    CTerminCache cache;
+    cache.Fill(from, to, true);
+    std::vector<std::string> days;
+    for (int i = 0; i < cache.GetList().GetSize(); ++i) {
+        const CTermin& entry = cache.GetList().GetAt(i);
+        if (entry.GetRecordId() == recordId && !entry.occurrenceCancelled) days.push_back(Iso(entry.startDate));
+    }
+    return days;
+}
+
+TEST(DeleteOrCancel, OnlyTheFirstDayMovesTheSeriesStartAWeekOn) {
+    testutil::ScopedDataFolder data;
+    testutil::ScopedFixedClock clock(2010, 1, 1);
+    CTermin record = Timed(CDate(4, 1, 2010), 18, 0, "Chor\nim Gemeindehaus", kRecurrenceWeekly);
+    record.group = 3;
+    record.reminderChoice = 10;  // one day before
+    InitialReminder(record);
+    ASSERT_EQ(Iso(record.reminderDate), "2010-01-03");
+    ASSERT_TRUE(record.Insert());
+
+    ScriptedQuestions questions({kAnswerYes});
+    const DeleteOrCancelResult result = DeleteOrCancel(record.GetRecordId(), CDate(4, 1, 2010), questions);
+    EXPECT_EQ(questions.asked, (std::vector<std::pair<int, int>>{{1032, kYesNoCancel}}));
+    EXPECT_TRUE(result.changed);
+    EXPECT_FALSE(result.deleted);
+
+    CTermin stored;
+    ASSERT_TRUE(stored.Load(record.GetRecordId()));
+    EXPECT_EQ(Iso(stored.startDate), "2010-01-11");
+    EXPECT_EQ(Iso(stored.endDate), "2010-01-11");
+    EXPECT_EQ(stored.text.str(), "Chor\nim Gemeindehaus");
+    EXPECT_EQ(stored.group, 3);
+    EXPECT_EQ(stored.recurrence, kRecurrenceWeekly);
+    EXPECT_EQ(stored.startTime, CTimeOfDay(18, 0));
+    EXPECT_EQ(stored.reminderChoice, 10);
+    EXPECT_EQ(Iso(stored.reminderDate), "2010-01-10") << "the reminder of the dropped day moves on";
+    EXPECT_EQ(AgendaDays(record.GetRecordId(), CDate(1, 1, 2010), CDate(31, 1, 2010)),
+              (std::vector<std::string>{"2010-01-11", "2010-01-18", "2010-01-25"}));
+}
+
+TEST(DeleteOrCancel, FirstDayPassesOverCancelledDaysAndKeepsTheMonthDay) {
+    testutil::ScopedDataFolder data;
+    CTermin record = Entry(kTerminAllDay, CDate(31, 1, 2010), CDate(31, 1, 2010), kRecurrenceMonthly, "Miete");
+    record.cancelled.Add(CDate(28, 2, 2010));
+    record.cancelled.Add(CDate(30, 4, 2010));
+    ASSERT_TRUE(record.Insert());
+    ScriptedQuestions questions({kAnswerYes});
+    EXPECT_TRUE(DeleteOrCancel(record.GetRecordId(), CDate(31, 1, 2010), questions).changed);
+
+    CTermin stored;
+    ASSERT_TRUE(stored.Load(record.GetRecordId()));
+    EXPECT_EQ(Iso(stored.startDate), "2010-03-31");
+    ASSERT_EQ(stored.cancelled.GetSize(), 1) << "a cancelled day before the new start is dropped";
+    EXPECT_EQ(Iso(stored.cancelled.GetAt(0)), "2010-04-30");
+    EXPECT_EQ(AgendaDays(record.GetRecordId(), CDate(1, 1, 2010), CDate(30, 6, 2010)),
+              (std::vector<std::string>{"2010-03-31", "2010-05-31", "2010-06-30"}));
+}
+
+TEST(DeleteOrCancel, FirstDayOfASeriesWithoutAnotherOccurrenceOffersOnlyTheWhole) {
+    testutil::ScopedDataFolder data;
+    CTermin record = Timed(CDate(4, 1, 2010), 18, 0, "Chor", kRecurrenceWeekly);
+    record.recurrenceEnd = CDate(10, 1, 2010);
+    ASSERT_TRUE(record.Insert());
+    ScriptedQuestions questions({kAnswerCancel});
+    EXPECT_FALSE(DeleteOrCancel(record.GetRecordId(), CDate(4, 1, 2010), questions).changed);
+    EXPECT_EQ(questions.asked, (std::vector<std::pair<int, int>>{{1033, kOkCancel}}));
+}
 
 TEST(DeleteOrCancel, CancellingTwiceOffersToTakeItBack) {
     testutil::ScopedDataFolder data;

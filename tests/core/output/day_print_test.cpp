@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,47 @@ TEST_F(DayPrintTest, ItemsAreSquareBoxesInTheirColours) {
     EXPECT_EQ(text->size, 9);
     EXPECT_EQ(text->color, kPrintWhite);
     EXPECT_TRUE(text->flags & kTextWordBreak);
+}
+
+// A text longer than its box stops at the box in the PDF, as it does on
+// screen: the lines that start below the box are left out and the rest is
+// clipped to the box, so nothing runs over the following hour lines.
+TEST(DayPrintClipTest, LongTextStaysInItsBoxInThePdf) {
+    testutil::ScopedDataFolder data;
+    CTerminList list;
+    std::string text = "Anfang";
+    for (int i = 0; i < 60; ++i) text += " Wort";
+    text += " ENDE";
+    list.AddCopy(testutil::Timed(kDay, 9, 0, text));
+    DayLayout layout;
+    CGruppenListe groups;
+    LayoutDay(list, kDay, groups, layout);
+    CPrintDoc document;
+    PrintDay(document, DayPrintInput{list, layout, kDay, 8, 20}, kDayPrintMargins);
+    ASSERT_TRUE(document.BuildPdfOutput());
+    ASSERT_EQ(document.PdfWriter().Pages().size(), 1u);
+    const std::string& page = document.PdfWriter().Pages()[0];
+    EXPECT_NE(page.find("(Anfang Wort"), std::string::npos);
+    EXPECT_EQ(page.find("ENDE"), std::string::npos);
+
+    const std::size_t clip = page.find(" re\r\nW\r\nn\r\n");
+    ASSERT_NE(clip, std::string::npos);
+    const std::size_t lineStart = page.rfind("\n", clip) + 1;
+    int left = 0, bottom = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(page.c_str() + lineStart, "%d %d %d %d", &left, &bottom, &width, &height), 4);
+    const std::size_t end = page.find("Q\r\n", clip);
+    ASSERT_NE(end, std::string::npos);
+    int lines = 0;
+    for (std::size_t at = page.find(" Td\r\n", clip); at < end; at = page.find(" Td\r\n", at + 1)) {
+        const std::size_t from = page.rfind("\n", at) + 1;
+        int x = 0, baseline = 0;
+        ASSERT_EQ(std::sscanf(page.c_str() + from, "%d %d", &x, &baseline), 2);
+        EXPECT_GT(baseline + 9, bottom) << "a line starts below the box";
+        EXPECT_LE(baseline + 9, bottom + height);
+        ++lines;
+    }
+    EXPECT_GE(lines, 1);
+    EXPECT_LT(lines, 6);
 }
 
 TEST(DayPrintMarginsTest, NoMarginsUseTheWholeSheet) {

@@ -125,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Line(0, 100, 732, "Abq Abq"), 12, 140},
         TextCase{"TruncateKeepsAtLeastOneLine", "Abq Abq Abq", {100, 100, 140, 105}, kTextWordBreak, true, 0,
                  Line(0, 100, 732, "Abq Abq"), 12, 140},
+        // Untruncated lines stay in their box: those starting below it are left out, the rest clipped.
+        TextCase{"LongTextIsClippedToItsBox", "Abq Abq Abq Abq Abq Abq", {100, 100, 140, 120}, kTextWordBreak, false, 0,
+                 "q\r\n100 722 40 20 re\r\nW\r\nn\r\n" + Line(0, 100, 732, "Abq Abq") + Line(0, 100, 720, "Abq Abq") +
+                     "Q\r\n",
+                 36, 140},
+        TextCase{"AWordWiderThanItsBoxIsClipped", "Abqabq\nx", kNarrow, kTextWordBreak, false, 0,
+                 "q\r\n100 712 20 30 re\r\nW\r\nn\r\n" + Line(0, 100, 732, "Abqabq") + Line(0, 100, 720, "x") + "Q\r\n",
+                 24, 120},
         TextCase{"MeasuringOneLineDrawsNothing", "Abq", kBox, kTextSingleLine | kTextCalcRect, false, 0, "", 10, 117},
         TextCase{"MeasuringLinesGivesTheWidest", "Abq Abq Abq", kTall, kTextWordBreak | kTextCalcRect, false, 0, "",
                  24, 138}),

@@ -448,7 +448,7 @@ struct DamageCase {
     const char* name;
     std::string file;
     std::vector<std::int32_t> enumerated;  // numbers NextRecord delivers
-    bool refusesAppending = false;         // the header is no header: a message, nothing written
+    bool unrecognised = false;             // the header is no header: told once, never read nor written
 };
 
 class DamagedFileTest : public VarBaseTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -463,15 +463,14 @@ TEST_P(DamagedFileTest, NeverCrashesOrHangs) {
     EXPECT_FALSE(base.IsOpen());
     TestRecord probe(base);
     for (std::uint32_t id = 1; id < 12; ++id) probe.Load(id);
-    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_EQ(sink.texts.size(), GetParam().unrecognised ? 1u : 0u);
     TestRecord added(base);
     added.text = "neu";
-    if (GetParam().refusesAppending) {
-        const std::string before = File();  // enumerating may have cleared garbage blocks
+    if (GetParam().unrecognised) {
         EXPECT_FALSE(added.Insert());
-        EXPECT_TRUE(File() == before) << "the refused insert wrote into the file";
-        ASSERT_EQ(sink.texts.size(), 1u);
-        EXPECT_NE(sink.texts[0].find("keinen gültigen Kopf"), std::string::npos);
+        EXPECT_TRUE(File() == GetParam().file) << "the foreign file was written";
+        ASSERT_EQ(sink.texts.size(), 2u);
+        EXPECT_NE(sink.texts[1].find("keinen gültigen Kopf"), std::string::npos);
     } else {
         ASSERT_TRUE(added.Insert());
         TestRecord check(base);
@@ -501,10 +500,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"CutInTheMiddleOfABlock", HeaderBlock(3) + kOne + kThree.substr(0, 300), {1}},
         DamageCase{"PieceCountZero", HeaderBlock(3) + RecordBlock(1, 0, 0, 1, 1, TestRecordBytes(1, "null")) + kThree, {1, 2}},
         DamageCase{"PieceCountBeyondTheEnd", HeaderBlock(3) + kOne + RecordBlock(1, 0, 200, 1, 2, TestRecordBytes(2, "x")), {1}},
-        DamageCase{"OtherKindWithHugeCountIsSteppedOver", HeaderBlock(3) + RecordBlock(1, 0, 250, 2, 1) + kOne, {}},
+        DamageCase{"OtherKindWithHugeCountHidesNothing", HeaderBlock(3) + RecordBlock(1, 0, 250, 2, 1) + kOne, {1}},
         DamageCase{"StrayPieceIsNotARecord", HeaderBlock(3) + kThree.substr(256) + kOne, {1}},
         DamageCase{"HeaderOnlyPartly", std::string("\x01\0\0", 3), {}},
-        DamageCase{"NotAHeader", std::string(256, '\xFF') + kOne, {1}, true},
+        DamageCase{"NotAHeader", std::string(256, '\xFF') + kOne, {}, true},
         DamageCase{"Empty", std::string(), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -643,8 +643,9 @@ TEST(CDateParse, Format0) {
         {"050310", "05.03.2010"},
         {"05032010", "05.03.2010"},
         {"050399", "05.03.1999"},
-        {"050320", "05.03.2020"},   // two-digit years of this path are widened by Set: 0-20 -> 20xx
-        {"050321", "05.03.1921"},   //   ... and 21-99 -> 19xx
+        {"050320", "05.03.2020"},   // typed two-digit years lie in 1945..2044 around 2025
+        {"050344", "05.03.2044"},
+        {"050345", "05.03.1945"},
         {"05031799", "fails"},      // the check: year 1800..2100 or 0..99
         {"05032101", "fails"},
         {"320310", "fails"},
@@ -659,7 +660,8 @@ TEST(CDateParse, Format0) {
         {"5.3.10", "05.03.2010"},
         {"5.3.45", "05.03.1945"},
         {"5.3.29", "05.03.2029"},
-        {"5.3.30", "05.03.1930"},
+        {"5.3.30", "05.03.2030"},
+        {"5.3.31", "05.03.2031"},
         {"5.3.209", "05.03.2009"},
         {"5.3.190", "05.03.1990"},
         {"5.3.299", "05.03.2099"},
@@ -757,6 +759,48 @@ TEST(CDateParse, Formats1And2And4) {
         {"12-24-2010", "24.12.2010"},
         {"24-12-2010", "fails"},
     });
+}
+
+// A typed two-digit year lies between 80 years before the clock's year and 19
+// after it, whichever format it is typed in and whichever form of it.
+TEST(CDateParse, TypedTwoDigitYearsLieAroundTheCurrentYear) {
+    struct Row {
+        int currentYear;
+        const char* typed;
+        int expectedYear;
+    };
+    const std::vector<Row> rows = {
+        {2026, "27", 2027}, {2026, "45", 2045}, {2026, "46", 1946}, {2026, "31", 2031},
+        {2026, "99", 1999}, {2026, "00", 2000}, {2026, "26", 2026}, {2026, "5", 2005},
+        {2070, "46", 2046}, {2070, "89", 2089}, {2070, "90", 1990}, {2070, "27", 2027},
+        {1999, "18", 2018}, {1999, "19", 1919}, {1999, "27", 1927},
+    };
+    struct Form {
+        int format;
+        const char* before;  // the text up to the year, for 24 December
+    };
+    const std::vector<Form> forms = {
+        {0, "24.12."}, {1, "24-12-"}, {2, "24/12/"}, {3, "12/24/"}, {4, "12-24-"},
+    };
+    for (const Row& row : rows) {
+        ScopedFixedClock clock(row.currentYear, 7, 15);
+        for (const Form& form : forms) {
+            const std::string text = std::string(form.before) + row.typed;
+            SCOPED_TRACE(::testing::Message() << row.currentYear << ", format " << form.format << ": " << text);
+            CDate date;
+            ASSERT_TRUE(date.Parse(text, form.format));
+            EXPECT_EQ(date.GetYear(), row.expectedYear);
+        }
+        if (std::string(row.typed).size() != 2) continue;
+        SCOPED_TRACE(::testing::Message() << row.currentYear << ": digits and ranges, " << row.typed);
+        CDate date;
+        ASSERT_TRUE(date.Parse(std::string("2412") + row.typed, 0));
+        EXPECT_EQ(date.GetYear(), row.expectedYear);
+        ASSERT_TRUE(date.Parse(std::string("20.12-24.12.") + row.typed, 0));
+        EXPECT_EQ(date.GetYear(), row.expectedYear);
+        ASSERT_TRUE(date.Parse(std::string("24.12-02.01.") + row.typed, 0));  // over New Year
+        EXPECT_EQ(date.GetYear(), row.expectedYear - 1);
+    }
 }
 
 TEST(CDateParse, UsesTheCurrentDateFormat) {

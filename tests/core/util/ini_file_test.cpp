@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/util/atomic_file.h"
 #include "support/temp_folder.h"
 
 namespace orvalo {

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolButton>
 
 #include <filesystem>
 #include <optional>
@@ -11,11 +14,15 @@
 
 #include "app_test_support.h"
 #include "core/calendar/termin_cache.h"
+#include "gui/app/ie4_bar.h"
+#include "gui/app/main_dlg_bar.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/platform/file_dialogs.h"
+#include "gui/platform/painter_surface.h"
 #include "gui/toolkit/menu_builder.h"
+#include "gui/toolkit/widget_helpers.h"
 #include "gui/views/day_ctrl.h"
 #include "support/busy_day.h"
 #include "gui/views/day_view_test_support.h"
@@ -261,6 +268,16 @@ TEST_F(DayDlgTest, ResizesAfterTheTemplatesControlIsGone) {
     EXPECT_EQ(page->View()->geometry(), page->rect());
 }
 
+// The shown entry with the text on the day page's day, or -1.
+int ItemOf(CDayCtrl& view, const std::string& text) {
+    testutil::PaintView(view);
+    const DayLayout& layout = view.Layout(1);
+    for (std::size_t i = 0; i < layout.items.size(); ++i)
+        if (layout.items[i].IsShown() && view.Entries().GetAt(layout.items[i].listIndex).text.str() == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
 class DayStartTest : public ::testing::Test {
 protected:
     DayStartTest() {
@@ -298,6 +315,49 @@ TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     EXPECT_EQ(page->focusProxy(), page->View());  // the keys reach the view
     EXPECT_TRUE(frame.IsCommandEnabled(kNew));
     EXPECT_FALSE(frame.IsCommandEnabled(kEdit));
+}
+
+// The window refuses sizes at which the day page would lose its title or its
+// hours; at the smallest size every title of the year fits in one line.
+TEST_F(DayStartTest, SmallestWindowKeepsTheDayPageWhole) {
+    for (const int dateFormat : {0, 3}) {
+        SCOPED_TRACE(dateFormat);
+        const testutil::ScopedDateFormat format{dateFormat};
+        CMainFrame frame;
+        frame.SetStoreLastChild(false);
+        ASSERT_TRUE(frame.ShowPage(kPageDay));
+        frame.resize(1000, 700);
+        frame.show();
+        QCoreApplication::processEvents();
+        for (const QSize tooSmall : {QSize(150, 100), QSize(300, 600), QSize(900, 120)}) {
+            frame.resize(tooSmall);
+            QCoreApplication::processEvents();
+            EXPECT_GE(frame.width(), frame.minimumWidth());
+            EXPECT_GE(frame.height(), frame.minimumHeight());
+        }
+        frame.resize(0, 0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame.size(), frame.minimumSize());
+        testutil::SaveSnapshot(Bitmap(frame.grab().toImage()),
+                               "day_page_smallest_window_" + std::to_string(dateFormat));
+
+        // Every function of the navigation list shows without scrolling.
+        const QTreeWidget* list = frame.NavigationBar()->List();
+        const QTreeWidgetItem* lastGroup = list->topLevelItem(list->topLevelItemCount() - 1);
+        const QTreeWidgetItem* last = lastGroup->child(lastGroup->childCount() - 1);
+        EXPECT_LE(list->visualItemRect(last).bottom(), list->viewport()->height());
+        EXPECT_GE(list->visualItemRect(list->topLevelItem(0)).top(), 0);
+
+        CDayCtrl* view = dynamic_cast<CDayDlg*>(frame.Page())->View();
+        ASSERT_TRUE(view->isVisible());
+        const PxSize page = view->ClientSize();
+        EXPECT_GE(page.cy, CDayCtrl::kHoursTop + 3 * CDayCtrl::kHourHeight);
+        Bitmap scratch(1, 1);
+        PainterSurface surface(scratch);
+        const FontSpec titleFont = FontSpec::Of("Ms Shell Dlg 2", 16);
+        for (CDate day(1, 1, 2026); day.GetYear() == 2026; day = day.PlusDays(1))
+            ASSERT_LE(20 + surface.TextExtent(day.FormatLong(), titleFont).cx, page.cx) << day.FormatLong();
+    }
 }
 
 TEST_F(DayStartTest, ShowingTheDayPageAgainKeepsTheShownDay) {
@@ -339,6 +399,110 @@ TEST_F(DayStartTest, ContextMenuHasTheFramesLookAndThePagesStates) {
                                                         {kShowDay, false}}));
     EXPECT_FALSE(menu->actions().front()->icon().isNull());
     EXPECT_EQ(frame.BuildContextMenu(99), nullptr);
+}
+
+// The day page inside the main window, on the test data folder.
+class DayFrameTest : public DayDlgTest {
+protected:
+    DayFrameTest() {
+        RegisterCommandImages(0);
+        RegisterProgramPages();
+    }
+    ~DayFrameTest() override { ClearPageFactories(); }
+};
+
+TEST_F(DayFrameTest, ToolbarFollowsTheSelectionAtOnce) {
+    CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
+    ASSERT_TRUE(entry.Insert());
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    frame.ShowStartPage(kPageDay);
+    frame.resize(1000, 700);
+    frame.show();
+    CDayCtrl& view = *dynamic_cast<CDayDlg*>(frame.Page())->View();
+    CIE4Bar* toolbar = frame.PageToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    const auto enabled = [&](int command) { return toolbar->Button(command)->isEnabled(); };
+    // A start has nothing to go back to.
+    EXPECT_FALSE(enabled(CMainFrame::kCmdBack));
+    EXPECT_FALSE(enabled(kEdit));
+    EXPECT_FALSE(enabled(kDelete));
+
+    view.Select(ItemOf(view, "Termin"), -1);
+    EXPECT_TRUE(enabled(kEdit));
+    EXPECT_TRUE(enabled(kDelete));
+    view.Select(-1, 20);
+    EXPECT_FALSE(enabled(kEdit));
+    EXPECT_FALSE(enabled(kDelete));
+
+    // Once there is a page to go back to, "Zurück" is available.
+    RegisterPageFactory(kPageMonth,
+                        [](QWidget* parent) { return std::make_unique<testutil::TestPage>(155, 155, parent); });
+    ASSERT_TRUE(frame.ShowPage(kPageMonth));
+    EXPECT_TRUE(frame.PageToolbar()->Button(CMainFrame::kCmdBack)->isEnabled());
+}
+
+TEST_F(DayFrameTest, CopyAndPasteKeysReachThePage) {
+    CTermin entry = testutil::Timed(kDay, 9, 0, "Termin");
+    ASSERT_TRUE(entry.Insert());
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    frame.resize(1000, 700);
+    frame.show();
+    CDayCtrl& view = *dynamic_cast<CDayDlg*>(frame.Page())->View();
+    const auto press = [&](const char* keys) {
+        for (QShortcut* shortcut : frame.findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(QString::fromLatin1(keys))) {
+                emit shortcut->activated();
+                return;
+            }
+        ADD_FAILURE() << keys << " has no shortcut";
+    };
+    view.Select(ItemOf(view, "Termin"), -1);
+    press("Ctrl+C");
+    EXPECT_EQ(GetPageState().copiedTerminId, entry.GetRecordId());
+    view.Select(-1, 30);  // 15:00
+    press("Ctrl+V");
+    CTermin record;
+    int count = 0;
+    while (record.NextRecord()) {
+        ++count;
+        if (count == 2) EXPECT_EQ(record.startTime, CTimeOfDay(15, 0));
+    }
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(DayStartTest, MenusShowTheKeysThatWork) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    const auto text = [&](int command) {
+        for (QAction* top : frame.menuBar()->actions())
+            if (top->menu() != nullptr)
+                if (QAction* action = FindCommandAction(*top->menu(), command)) return FromQString(action->text());
+        return std::string("(missing)");
+    };
+    const std::pair<int, const char*> shown[] = {
+        {kNew, "\tCtrl+N"},   {kPrint, "\tCtrl+P"}, {57665, "\tCtrl+Q"},     {kCopy, "\tCtrl+C"},
+        {kPaste, "\tCtrl+V"}, {40004, "\tF1"},      {32779, "\tAlt+Left"},
+    };
+    for (const auto& [command, keys] : shown) EXPECT_TRUE(text(command).ends_with(keys)) << text(command);
+    EXPECT_EQ(text(kEdit).find('\t'), std::string::npos);  // no key of its own
+    // Context menus show them too, once.
+    const std::unique_ptr<QMenu> menu = frame.BuildContextMenu(CDayDlg::kContextMenuId);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FromQString(FindCommandAction(*menu, kCopy)->text()), text(kCopy));
+    QCoreApplication::processEvents();
+    frame.resize(900, 600);
+    frame.show();
+    for (QAction* top : frame.menuBar()->actions())
+        if (top->menu() != nullptr && FindCommandAction(*top->menu(), kCopy) != nullptr) {
+            top->menu()->popup(frame.mapToGlobal(QPoint(0, 0)));
+            QCoreApplication::processEvents();
+            testutil::SaveSnapshot(Bitmap(top->menu()->grab().toImage()), "day_page_menu_keys");
+            top->menu()->hide();
+        }
 }
 
 }  // namespace

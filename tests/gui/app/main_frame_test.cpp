@@ -5,17 +5,24 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
 #include "app_test_support.h"
 #include "core/app/global_daten.h"
+#include "core/calendar/gruppen_liste.h"
+#include "core/util/language_table.h"
+#include "core/util/string_table.h"
 #include "gui/app/beenden_dlg.h"
 #include "gui/app/command_texts.h"
 #include "gui/app/ie4_bar.h"
 #include "gui/app/main_child_frame.h"
 #include "gui/app/main_dlg_bar.h"
+#include "gui/app/tray_icon.h"
+#include "gui/platform/qt_translations.h"
+#include "gui/toolkit/language_dialog.h"
 #include "gui/platform/shell_open.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/menu_builder.h"
@@ -30,7 +37,10 @@ protected:
         SetBaseFolder(user.Root() / "base");
         MakeDataFolder();
         RegisterCommandImages(0);
+        // The desktop of these tests has a notification area unless a test says otherwise.
+        CTrayIcon::SetTrayProbe([] { return true; });
     }
+    ~MainFrameTest() override { CTrayIcon::SetTrayProbe({}); }
     void MakeDataFolder() { user.Root().Write("base/daten/data.ini", "[GLOBAL]\r\n"); }
     std::vector<int> History() const { return frame->Navigation().History(); }
 
@@ -109,14 +119,15 @@ TEST_P(StartPageTest, LastChildChoosesTheStartPage) {
     EXPECT_EQ(History(), GetParam().history);
 }
 
+// A start has nothing to go back to, but the year page leads to the month page.
 const StartRow kStartRows[] = {
-    {"Year", 4, 4, {0, 0}},
-    {"Week", 5, 5, {0}},
+    {"Year", 4, 4, {0}},
+    {"Week", 5, 5, {}},
     {"Month", 0, 0, {}},
     {"TooLarge", 12, 0, {}},
     {"Negative", -1, 0, {}},
     // A page this version cannot create: the start falls back to the day page.
-    {"NotYetBuilt", 8, 2, {0}},
+    {"NotYetBuilt", 8, 2, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, StartPageTest, ::testing::ValuesIn(kStartRows), testutil::RowName());
 
@@ -165,6 +176,61 @@ TEST_F(MainFrameTest, PageBringsItsMenuToolbarAndTexts) {
     // The week page declares no toolbar: the day page's goes.
     frame->ShowPage(kPageWeek);
     EXPECT_EQ(frame->PageToolbar(), nullptr);
+}
+
+// A change of language makes the toolbar, the status texts and the default
+// group names anew in the new language, and the standard dialogs follow.
+TEST_F(MainFrameTest, LanguageChangeRemakesToolbarStatusTextsAndGroupNames) {
+    struct Restore {
+        ~Restore() {
+            SetModalRunner({});
+            SetCurrentLanguage(0);
+            GetLanguageTable().Clear();
+            CGruppenListe::Get().Load();
+            InstallQtTranslations(2);
+        }
+    } restore;
+    const auto choose = [this](int language) {
+        SetModalRunner([language](CNewDialog& dialog) {
+            dialog.SetCurSel(CMySpracheDlg::kLanguageCombo, dialog.FindItemData(CMySpracheDlg::kLanguageCombo, language));
+            dialog.ControlAs<QPushButton>(kIdOk)->click();
+            return dialog.result();
+        });
+        frame->OnCommand(CMainFrame::kCmdLanguage);
+        QCoreApplication::processEvents();
+    };
+    struct Expected {
+        int language;
+        const char* label;
+        const char* prompt;
+        std::vector<std::string> groups;
+        const char* cancel;  // Qt's own text
+    };
+    const Expected rows[] = {
+        {2, "Back", "Return to the page shown before", {"Important", "Private", "Business", "Birthday"}, "Cancel"},
+        {0, "Zurück", "Zur zuletzt angezeigten Seite zurückkehren", {"Wichtig", "Privat", "Geschäftlich", "Geburtstag"},
+         "Abbrechen"},
+    };
+    frame->resize(1000, 640);
+    frame->show();
+    frame->ShowPage(kPageDay);
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(row.language);
+        choose(row.language);
+        ASSERT_EQ(GetCurrentLanguage(), row.language);
+        testutil::SaveSnapshot(Bitmap(frame->grab().toImage()),
+                               "main_frame_test_toolbar_language_" + std::to_string(row.language));
+        ASSERT_NE(frame->PageToolbar(), nullptr);
+        const QToolButton* back = frame->PageToolbar()->Button(CMainFrame::kCmdBack);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(FromQString(back->text()), row.label);
+        EXPECT_EQ(FromQString(back->toolTip()), row.label);
+        EXPECT_EQ(FromQString(back->defaultAction()->statusTip()), row.prompt);
+        std::vector<std::string> groups;
+        for (int slot = 1; slot <= 4; ++slot) groups.push_back(CGruppenListe::Get().GetName(slot));
+        EXPECT_EQ(groups, row.groups);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), row.cancel);
+    }
 }
 
 TEST_F(MainFrameTest, DropDownsAreLimitedAndNeedAMenu) {
@@ -247,6 +313,8 @@ struct CloseRow {
     bool hintShown;
     bool exits;
     int hinweisAfter;
+    bool tray;       // the desktop has a notification area
+    bool minimized;  // without one, the window is minimised instead
 };
 
 class CloseProcedureTest : public MainFrameTest, public ::testing::WithParamInterface<CloseRow> {};
@@ -255,9 +323,15 @@ TEST_P(CloseProcedureTest, HidesHintsOrEnds) {
     const CloseRow& row = GetParam();
     CGlobalDaten().SetBeendenHinweis(row.hinweis);
     CGlobalDaten().SetBeendenOption(row.option);
+    CTrayIcon::SetTrayProbe([&] { return row.tray; });
     int hints = 0;
+    std::string where;
+    bool iconShown = false;
     SetModalRunner([&](CNewDialog& dialog) {
         hints += dialog.TemplateId() == CBeendenDlg::kTemplateId;
+        where = dialog.GetText(CBeendenDlg::kWhereText);
+        iconShown = !dialog.Control(CBeendenDlg::kIconPicture)->isHidden();
+        testutil::SaveSnapshot(dialog.RenderClient(), std::string("beenden_dlg_") + row.name);
         if (row.tick) dialog.SetCheck(CBeendenDlg::kDontShowAgain, 1);
         return row.answer;
     });
@@ -269,17 +343,26 @@ TEST_P(CloseProcedureTest, HidesHintsOrEnds) {
     QCoreApplication::processEvents();
     SetModalRunner({});
     EXPECT_EQ(frame->isHidden(), row.hidden);
+    EXPECT_EQ(frame->isMinimized(), row.minimized);
     EXPECT_EQ(hints, row.hintShown ? 1 : 0);
+    if (row.hintShown) {
+        // The hint speaks of the icon only where there is one.
+        EXPECT_EQ(iconShown, row.tray);
+        EXPECT_EQ(where == LoadText(39555), !row.tray) << where;
+    }
     EXPECT_EQ(exits, row.exits ? 1 : 0);
     EXPECT_EQ(CGlobalDaten().GetBeendenHinweis(), row.hinweisAfter);
 }
 
 const CloseRow kCloseRows[] = {
-    {"HintOk", 1, 0, kIdOk, false, true, true, false, 1},
-    {"HintTickedOk", 1, 1, kIdOk, true, true, true, false, 0},
-    {"HintExitNow", 1, 0, CBeendenDlg::kExitNow, false, true, true, true, 1},
-    {"SilentHide", 0, 0, kIdOk, false, true, false, false, 0},
-    {"Ends", 0, 1, kIdOk, false, true, false, true, 0},
+    {"HintOk", 1, 0, kIdOk, false, true, true, false, 1, true, false},
+    {"HintTickedOk", 1, 1, kIdOk, true, true, true, false, 0, true, false},
+    {"HintExitNow", 1, 0, CBeendenDlg::kExitNow, false, true, true, true, 1, true, false},
+    {"SilentHide", 0, 0, kIdOk, false, true, false, false, 0, true, false},
+    {"Ends", 0, 1, kIdOk, false, true, false, true, 0, true, false},
+    {"NoTrayHintOk", 1, 0, kIdOk, false, false, true, false, 1, false, true},
+    {"NoTraySilent", 0, 0, kIdOk, false, false, false, false, 0, false, true},
+    {"NoTrayEnds", 0, 1, kIdOk, false, true, false, true, 0, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CloseProcedureTest, ::testing::ValuesIn(kCloseRows), testutil::RowName());
 

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app_test_support.h"
+#include "core/util/string_table.h"
 #include "gui/platform/single_instance.h"
 
 namespace orvalo {
@@ -26,6 +27,7 @@ protected:
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(user.Root() / "config"));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(user.Root() / "data"));
         environment.insert("XDG_RUNTIME_DIR", Runtime());
+        environment.insert("TMPDIR", Temp());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("LC_ALL", "C.UTF-8");
         environment.insert("ORVALO_TRACE", "1");
@@ -34,6 +36,11 @@ protected:
         return process;
     }
     QString Runtime() const { return QString::fromStdString(user.Runtime()); }
+    QString Temp() const { return QString::fromStdString(user.Root() / "tmp"); }
+    static std::string MadeFolder(const std::string& path) {
+        ::mkdir(path.c_str(), 0700);
+        return path;
+    }
 
     // Collects the program's trace until the line has appeared `times` times (or 10 s pass).
     static bool WaitForTrace(QProcess& process, QByteArray& trace, const QByteArray& line, int times = 1) {
@@ -56,6 +63,8 @@ protected:
     }
 
     testutil::PrivateUser user;
+    // The program's own fallback folder goes here, not into the real /tmp.
+    testutil::ScopedEnv temp{"TMPDIR", MadeFolder(user.Root() / "tmp")};
 };
 
 TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
@@ -158,6 +167,52 @@ TEST_F(ProgramProcessTest, MissingDataFolderShowsTheAccessProblemFirst) {
     EXPECT_FALSE(std::filesystem::exists(user.Root() / "nowhere"));
     SingleInstance next(Runtime());
     EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+// A runtime folder that others can enter: the program starts with lock and
+// socket in a private folder of its own, and a second start finds it there.
+TEST_F(ProgramProcessTest, OpenRuntimeFolderStillStartsOneCopy) {
+    ::chmod(user.Runtime().c_str(), 0755);
+    auto first = Start({});
+    QByteArray trace;
+    ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << trace.toStdString();
+    EXPECT_FALSE(trace.contains("handed over")) << trace.toStdString();
+    const std::string own = user.Root() / ("tmp/orvalo2-" + std::to_string(getuid()));
+    EXPECT_TRUE(trace.contains(QByteArray::fromStdString(FormatText(39550, user.Runtime(), own))))
+        << trace.toStdString();
+
+    auto second = Start({});
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(second->readAllStandardError().contains("handed over 1"));
+    ASSERT_TRUE(WaitForTrace(*first, trace, "activation 1")) << trace.toStdString();
+    ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
+    ASSERT_TRUE(first->waitForFinished(5000));
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
+// A second start that names another data folder is brought to the running
+// copy, which keeps its own folder: the second start says so.
+TEST_F(ProgramProcessTest, SecondStartWithAnotherBaseSaysTheFolderIsNotOpened) {
+    auto first = Start({});
+    QByteArray trace;
+    ASSERT_TRUE(WaitForTrace(*first, trace, "window shown")) << trace.toStdString();
+    user.Root().Write("other/daten/data.ini", "[GLOBAL]\r\n");
+    const std::string other = user.Root() / "other";
+    auto second = Start({"--base", QString::fromStdString(other)});
+    ASSERT_TRUE(second->waitForFinished(5000));
+    EXPECT_EQ(second->exitCode(), 0);
+    const QByteArray said = second->readAllStandardError();
+    EXPECT_TRUE(said.contains("handed over 1")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QByteArray::fromStdString(FormatText(39554, other + "/")))) << said.toStdString();
+    ASSERT_TRUE(WaitForTrace(*first, trace, "activation 1")) << trace.toStdString();
+
+    // Without --base the hand-over says nothing more.
+    auto third = Start({});
+    ASSERT_TRUE(third->waitForFinished(5000));
+    EXPECT_FALSE(third->readAllStandardError().contains("--base"));
+    ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
+    ASSERT_TRUE(first->waitForFinished(5000));
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include "core/calendar/reminder_scheduler.h"
 #include "core/calendar/reminders.h"
+#include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/day_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
+#include "gui/views/day_ctrl.h"
 #include "tests/gui/app/app_test_support.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
@@ -168,6 +171,38 @@ TEST_F(ProgramWiringTest, ReminderShowsOnceComesBackWhenAskedAndEndsWhenClosed) 
     EXPECT_FALSE(ReminderCandidate(reloaded, date, time))
         << testutil::Iso(date) << " " << time.Format();
     EXPECT_EQ(reloaded.text.str(), "Zahnarzt");
+}
+
+TEST_F(ProgramWiringTest, DoneInTheReminderWindowShowsOnTheDayPageAtOnce) {
+    CTermin stored = testutil::Timed(CDate(15, 3, 2011), 11, 0, "Zahnarzt");
+    stored.reminderChoice = 4;
+    InitialReminder(stored);
+    ASSERT_TRUE(stored.Insert());
+    NoteReminder(stored);
+    RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    GetPageState().dayPageDate = CDate(15, 3, 2011);
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    frame.resize(1000, 700);
+    CDayCtrl& view = *dynamic_cast<CDayDlg*>(frame.Page())->View();
+    const auto shownDone = [&view] {
+        static_cast<void>(view.grab());
+        return view.Entries().GetSize() == 1 && view.Entries().GetAt(0).done;
+    };
+    ASSERT_FALSE(shownDone());
+
+    SetModalRunner([](CNewDialog& opened) {
+        ClickControl(opened, CTerminShowDlg::kDoneButton);
+        return opened.result();
+    });
+    clock.Clock().Set(LocalDateTime{2011, 3, 15, 10, 45, 0, 1});
+    clock.Clock().AdvanceTick(15000);
+    RunReminderCheck();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(shownDone());
+    ClearPageFactories();
+    GetPageState() = CalendarPageState{};
 }
 
 }  // namespace

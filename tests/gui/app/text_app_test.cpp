@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app_test_support.h"
@@ -13,9 +17,12 @@
 #include "support/temp_folder.h"
 #include "core/app/global_daten.h"
 #include "core/app/profile.h"
+#include "core/util/string_table.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/problem_dlg.h"
+#include "gui/app/tray_icon.h"
 #include "gui/platform/single_instance.h"
+#include "support/recording_error_sink.h"
 
 namespace orvalo {
 namespace {
@@ -154,6 +161,27 @@ TEST_F(TextAppTest, ReadOnlyDataFolderFailsTheWriteCheck) {
     std::filesystem::permissions(user.Root() / "ro/daten", std::filesystem::perms::owner_all);
 }
 
+// A file of another program where the record file belongs is told about
+// once, before the window shows, and the window never writes into it.
+TEST_F(TextAppTest, ForeignRecordFileIsToldOnceAndNeverWritten) {
+    const std::string foreign = "\x7F" "ELF" + std::string(20000, '\xFF');
+    user.Root().Write("data/Orvalo2/daten/termine.vdt", foreign);
+    testutil::RecordingErrorSink sink;
+    AnswerDialogs(kIdCancel);
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance(Options()));
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_NE(sink.texts[0].find("keinen gültigen Kopf"), std::string::npos) << sink.texts[0];
+    bool painted = false;
+    QObject::connect(app.MainFrame(), &CMainFrame::firstPainted, [&] { painted = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!painted && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(user.Root().Read("data/Orvalo2/daten/termine.vdt") == foreign) << "the foreign file was written";
+    EXPECT_EQ(sink.texts.size(), 1u);
+}
+
 struct HandOverRow {
     const char* name;
     const char* commandLine;
@@ -202,7 +230,8 @@ TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
     QCoreApplication::processEvents();
     SetContactStartHandler({});
     EXPECT_EQ(app.MainFrame()->CurrentPage(), kPageYear);
-    EXPECT_EQ(app.MainFrame()->Navigation().History(), (std::vector<int>{0, 0}));
+    // "Zurück" leads from the year page to the month page, once.
+    EXPECT_EQ(app.MainFrame()->Navigation().History(), std::vector<int>{0});
     EXPECT_EQ(contacts, (std::vector<std::pair<int, int>>{{0, 45}}));
     app.ExitInstance();
     EXPECT_EQ(CGlobalDaten().GetLastChild(), 4);
@@ -211,8 +240,10 @@ TEST_F(TextAppTest, StartsOnTheLastPageAndOpensTheEditorForTheStartContact) {
 TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
     int checks = 0;
     SetReminderCheck([&] { ++checks; });
+    CTrayIcon::SetTrayProbe([] { return true; });
     CtextApp app;
     ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
+    CTrayIcon::SetTrayProbe({});
     EXPECT_FALSE(app.MainFrame()->isVisible());
     EXPECT_TRUE(app.MainFrame()->ReminderTimer().isActive());
     // Without a window to paint, reminders are checked as soon as the program runs.
@@ -221,6 +252,34 @@ TEST_F(TextAppTest, MinimisedStartShowsNoWindow) {
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(CtextApp::HasMinimizedSwitch("/x --MINIMIZED"));
     EXPECT_FALSE(CtextApp::HasMinimizedSwitch("--minimizedx"));
+}
+
+// Without a notification area a window started "minimised" could never be
+// reached: it starts as a minimised window instead.
+TEST_F(TextAppTest, MinimisedStartWithoutTrayMinimisesTheWindow) {
+    CTrayIcon::SetTrayProbe([] { return false; });
+    CtextApp app;
+    ASSERT_TRUE(app.InitInstance({"--minimized", true, Runtime()}));
+    CTrayIcon::SetTrayProbe({});
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_TRUE(app.MainFrame()->isMinimized());
+}
+
+// A copy that holds the lock but takes no request: the second start says so
+// and ends with status 1 instead of reporting a hand-over.
+TEST_F(TextAppTest, LockHeldWithoutListenerIsNoHandOver) {
+    const QByteArray lockPath = SingleInstance::LockPath(Runtime()).toLocal8Bit();
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    CtextApp app;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.InitInstance(Options()));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.ExitInstance(), 1);
+    EXPECT_NE(said.find(FormatText(39553, user.Runtime())), std::string::npos) << said;
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    ::close(lock);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
 #include "core/app/global_daten.h"
 #include "core/calendar/reminder_scheduler.h"
 #include "core/util/string_table.h"
@@ -99,6 +102,42 @@ TEST_P(TerminEditRefusalTest, OkStaysOpenWithTheMessageAndFocusesTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TerminEditRefusalTest, ::testing::ValuesIn(kRefusals), testutil::RowName());
+
+// A key typed into the widget that has the focus.
+void TypeKey(Dlg& dialog, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(dialog.focusWidget(), &press);
+}
+
+// Typed keys reach the note field from the start: the focus is not on the all-day box.
+TEST_F(TerminEditDlgTest, NoteFieldStartsWithTheFocusAndTakesTypedText) {
+    OpenSlot(14, 30);
+    ASSERT_EQ(dialog.focusWidget(), dialog.Control(Dlg::kText));
+    TypeKey(dialog, Qt::Key_Z, "Z");
+    TypeKey(dialog, Qt::Key_A, "A");
+    EXPECT_EQ(dialog.GetText(Dlg::kText), "ZA");
+}
+
+TEST_F(TerminEditDlgTest, TypingIntoAnExistingNoteAddsAtItsEnd) {
+    dialog.Values().text = "Zahnarzt";
+    OpenSlot(9, 0);
+    ASSERT_EQ(dialog.focusWidget(), dialog.Control(Dlg::kText));
+    TypeKey(dialog, Qt::Key_Exclam, "!");
+    EXPECT_EQ(dialog.GetText(Dlg::kText), "Zahnarzt!");
+}
+
+TEST_F(TerminEditDlgTest, EndBeforeStartAnsweredNoReturnsToTheEndTime) {
+    OpenSlot(15, 0);
+    dialog.SetText(Dlg::kEndTime, "14:00");
+    messages.answer = kIdNo;
+    dialog.accept();
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], LoadText(39720));
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.Control(Dlg::kEndTime));
+    EXPECT_EQ(dialog.GetText(Dlg::kEndTime), "14:00 Uhr");
+}
 
 TEST_F(TerminEditDlgTest, ReminderChoiceWithoutDatePresetsHalfAnHourBeforeTheStart) {
     OpenSlot(14, 30);
@@ -204,6 +243,46 @@ TEST_F(EditTerminTest, NewRecordStartsInLastGroupAndRemembersTheChosenOne) {
     EXPECT_EQ(record.group, 3);
     EXPECT_EQ(CGlobalDaten().GetLastGroup(), 3);
 }
+
+struct PastMidnightRow {
+    const char* name;
+    CTimeOfDay openStart;
+    CTimeOfDay openEnd;
+    const char* typedEnd;  // nullptr: only the text is changed
+    int answer;
+    bool asked;
+    bool stored;
+    CTimeOfDay storedEnd;
+};
+
+const PastMidnightRow kPastMidnightRows[] = {
+    {"EarlierEndConfirmedIsStoredAsTyped", {15, 0}, {15, 30}, "14:00", kIdYes, true, true, {14, 0}},
+    {"EarlierEndRefusedStoresNothing", {15, 0}, {15, 30}, "14:00", kIdNo, true, false, {15, 30}},
+    {"EndAtMidnightIsNoQuestion", {23, 0}, {23, 30}, "0:00", kIdNo, false, true, {0, 0}},
+    {"LaterEndIsNoQuestion", {15, 0}, {15, 30}, "16:00", kIdNo, false, true, {16, 0}},
+    {"OvernightTimesKeptAreNotAskedAgain", {22, 0}, {1, 0}, nullptr, kIdNo, false, true, {1, 0}},
+    {"OvernightEndMovedIsAskedAgain", {22, 0}, {1, 0}, "2:00", kIdYes, true, true, {2, 0}},
+};
+
+class EditTerminPastMidnightTest : public EditTerminTest, public ::testing::WithParamInterface<PastMidnightRow> {};
+
+TEST_P(EditTerminPastMidnightTest, EndBeforeStartIsAskedAbout) {
+    const PastMidnightRow& row = GetParam();
+    CTermin record = testutil::Timed(CDate(15, 3, 2011), row.openStart.GetHour(), row.openStart.GetMinute(), "Nachtschicht");
+    record.endTime = row.openEnd;
+    messages.answer = row.answer;
+    Answer([&row](Dlg& editor) {
+        if (row.typedEnd != nullptr) editor.SetText(Dlg::kEndTime, row.typedEnd);
+        else editor.SetText(Dlg::kText, "Nachtschicht am Empfang");
+    });
+    EXPECT_EQ(EditTermin(record, nullptr), row.stored);
+    EXPECT_EQ(messages.texts, row.asked ? std::vector<std::string>{LoadText(39720)} : std::vector<std::string>{});
+    EXPECT_EQ(record.startTime, row.openStart);
+    EXPECT_EQ(record.endTime, row.storedEnd);
+    EXPECT_EQ(record.endDate, CDate(15, 3, 2011)) << "a timed appointment keeps one date";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EditTerminPastMidnightTest, ::testing::ValuesIn(kPastMidnightRows), testutil::RowName());
 
 TEST_F(EditTerminTest, CancelLeavesTheRecord) {
     CTermin record = testutil::Timed(CDate(15, 3, 2011), 9, 0, "alt");

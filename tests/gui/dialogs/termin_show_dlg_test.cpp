@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "core/app/global_daten.h"
+#include "core/calendar/birthdays.h"
+#include "core/calendar/reminders.h"
 #include "core/calendar/reminder_scheduler.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_list.h"
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/termin_dialogs.h"
+#include "gui/platform/recording_surface.h"
+#include "gui/toolkit/markup_render.h"
 #include "gui/toolkit/new_html_ctrl.h"
+#include "support/gui_test_support.h"
+#include "support/scoped_globals.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
 namespace orvalo {
@@ -221,6 +227,115 @@ TEST_F(TerminShowDlgTest, RemindAgainStoresTheChoiceAndSetsTheRepeatMoment) {
     EXPECT_EQ(record.repeatTime, CTimeOfDay(10, 30));
     EXPECT_EQ(CGlobalDaten().GetNochmal(), 3);
     EXPECT_TRUE(ReminderScheduler::Get().RescanNeeded());
+}
+
+// The text the markup shows, word after word, one line per line.
+std::string Rendered(const std::string& markup) {
+    RecordingSurface surface;
+    const MarkupLayout layout = LayoutMarkup(surface, {0, 0, 5000, 5000}, markup, 8, 0);
+    std::string text;
+    int top = -1;
+    for (const MarkupItem& item : layout.items) {
+        if (item.kind != MarkupItemKind::Text) continue;
+        if (top >= 0 && item.box.top != top) text += '\n';
+        top = item.box.top;
+        text += item.text;
+    }
+    return text;
+}
+
+// Whether one of the shown lines is exactly the text.
+bool ShowsLine(const std::string& rendered, const std::string& line) {
+    std::size_t start = 0;
+    while (start <= rendered.size()) {
+        std::size_t end = rendered.find('\n', start);
+        if (end == std::string::npos) end = rendered.size();
+        if (rendered.compare(start, end - start, line) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+const char* const kTypedTexts[] = {
+    "Zahnarzt <b>fett</b>", "a<b ok", "Erinnerungstest <Chef> & Co", "vor<br>nach", "<tab50>eingerückt",
+    "&lt; bleibt &amp; so", "x > y <strong>", "<",
+};
+
+TEST_F(TerminShowDlgTest, TypedTextShowsAsTypedInDetailsReminderAndBirthday) {
+    for (const char* typed : kTypedTexts) {
+        CTermin timed = testutil::Timed(CDate(15, 3, 2011), 9, 0, typed);
+        EXPECT_EQ(Rendered(DetailsTextBlock(timed, 2011)), typed);
+        for (const bool reminderMode : {false, true}) {
+            Show dialog(timed, CDate(15, 3, 2011), reminderMode);
+            dialog.Initialize();
+            const std::string shown = Rendered(dialog.Markup());
+            EXPECT_TRUE(ShowsLine(shown, typed)) << shown;
+        }
+        CTermin birthday = testutil::Birthday(CDate(15, 3, 1970), typed);
+        const std::string withAge = TextWithAge(birthday, 2011);
+        ASSERT_NE(withAge.find(typed), std::string::npos);
+        EXPECT_EQ(Rendered(DetailsTextBlock(birthday, 2011)), withAge);
+        Show birthdayWindow(birthday, CDate(15, 3, 2011), true);
+        birthdayWindow.Initialize();
+        const std::string shown = "\n" + Rendered(birthdayWindow.Markup()) + "\n";
+        EXPECT_NE(shown.find("\n" + withAge + "\n"), std::string::npos) << shown;
+    }
+}
+
+TEST_F(TerminShowDlgTest, CancelledOccurrenceSaysSo) {
+    CTermin weekly = testutil::Timed(CDate(1, 3, 2011), 9, 0, "Jour fixe", kRecurrenceWeekly);
+    weekly.endTime = CTimeOfDay(10, 0);
+    ASSERT_TRUE(weekly.CancelOccurrence(CDate(15, 3, 2011)));
+    const std::string cancelled = "Fällt an diesem Tag aus";
+    Show open(weekly, CDate(8, 3, 2011), false);
+    open.Initialize();
+    EXPECT_FALSE(open.Occurrence().cancelled);
+    EXPECT_EQ(open.Markup().find(cancelled), std::string::npos);
+    Show gone(weekly, CDate(15, 3, 2011), false);
+    gone.Initialize();
+    EXPECT_TRUE(gone.Occurrence().cancelled);
+    EXPECT_NE(Rendered(gone.Markup()).find("09:00-10:00 Uhr\n" + cancelled + "\n"), std::string::npos)
+        << Rendered(gone.Markup());
+
+    testutil::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
+    Show translated(weekly, CDate(15, 3, 2011), false);
+    translated.Initialize();
+    EXPECT_NE(translated.Markup().find("Cancelled on this day"), std::string::npos) << translated.Markup();
+}
+
+TEST_F(TerminShowDlgTest, SnapshotsOfMarkupCharactersInBothLanguages) {
+    CTermin weekly = testutil::Timed(CDate(1, 3, 2011), 9, 0,
+                                     "Angebot <Müller & Söhne> prüfen: a<b, b>c && <br> bleibt\n<tab50> & <strong>",
+                                     kRecurrenceWeekly);
+    weekly.endTime = CTimeOfDay(10, 0);
+    weekly.CancelOccurrence(CDate(15, 3, 2011));
+    for (const int language : {0, 2}) {
+        testutil::ScopedLanguage chosen(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", language);
+        Show dialog(weekly, CDate(15, 3, 2011), false);
+        dialog.Initialize();
+        dialog.show();
+        const std::string shown = Rendered(dialog.Markup());
+        EXPECT_TRUE(ShowsLine(shown, "Angebot <Müller & Söhne> prüfen: a<b, b>c && <br> bleibt")) << shown;
+        EXPECT_TRUE(ShowsLine(shown, "<tab50> & <strong>")) << shown;
+        testutil::SaveSnapshot(Bitmap(dialog.grab().toImage()),
+                               "details_markup_characters_" + std::to_string(language));
+    }
+}
+
+// "Erledigt" in the reminder window of a series is done with that date only.
+TEST_F(TerminShowDlgTest, DoneInASeriesReminderMovesTheReminderOn) {
+    CTermin weekly = testutil::Timed(CDate(1, 3, 2011), 11, 0, "Jour fixe", kRecurrenceWeekly);
+    weekly.reminderChoice = 4;
+    weekly.reminderDate = CDate(15, 3, 2011);
+    weekly.reminderTime = CTimeOfDay(10, 45);
+    SetModalRunner([](CNewDialog& opened) {
+        ClickControl(opened, Show::kDoneButton);
+        return opened.result();
+    });
+    EXPECT_TRUE(ShowTerminDetails(weekly, nullptr, CDate(15, 3, 2011), true));
+    EXPECT_FALSE(weekly.done);
+    EXPECT_EQ(weekly.reminderDate, CDate(22, 3, 2011));
+    EXPECT_EQ(weekly.reminderChoice, 4);
 }
 
 // The groups dialog on a table whose group 2 is used by a stored appointment.
