@@ -31,15 +31,14 @@ bool CheckRecordFile(const std::string& path, std::ostream& err) {
         if (errno == ENOENT) return true;
         failure = errno;
     } else if (!S_ISREG(info.st_mode)) {
-        failure = EISDIR;
+        failure = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFileError;
     } else {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) failure = errno;
         else ::close(fd);
     }
     if (failure != 0) {
-        const int cause = FileErrorCause(failure);
-        err << FormatText(39656, path, RecordFileCauseText(cause < 0 ? 1 : cause)) << '\n';
+        err << FormatText(39656, path, RecordFileReasonText(failure)) << '\n';
         return false;
     }
     // Whatever else the file holds, a record file starts with its header's mark.

@@ -1,7 +1,8 @@
 #pragma once
 // The calendar's settings in "data.ini" of the data folder, section [GLOBAL].
-// Nothing is cached: create a CGlobalDaten where a value is needed, read or
-// write it, and drop the object; every write is in the file at once.
+// Create a CGlobalDaten where a value is needed, read or write it, and drop
+// the object: the file is read once per run and kept (ini_cache.h), and every
+// write is in the file at once.
 
 #include <string>
 

@@ -26,8 +26,9 @@ bool LoadLanguage(const std::string& fileName, bool storeDerivedDateFormat) {
     int language = GetProfileInt("Language", 0);
     if (language != 0) {
         const std::string path = LocateLanguageFile(fileName);
-        if (path.empty() || !table.LoadFile(path)) {
-            ShowFileError(path.empty() ? fileName : path, path.empty() ? ENOENT : errno);
+        const int failure = path.empty() ? ENOENT : table.ReadFile(path);
+        if (failure != 0) {
+            ShowFileError(path.empty() ? fileName : path, failure);
             language = 0;
         }
     }

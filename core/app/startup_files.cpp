@@ -1,7 +1,10 @@
 #include "core/app/startup_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "core/app/base_folder.h"
 #include "core/app/command_images.h"
@@ -14,13 +17,25 @@ void CreateDefaultDataFolder() {
     MakeFolders(GetBaseFolder() + "daten");
 }
 
-bool DataFolderIsWritable() {
-    const std::string path = DataFilePath("writecheck.txt");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+DataFolderCheck FindDataFolderProblem() {
+    const std::string folder = DataFilePath("");
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT) return {DataFolderProblem::Missing, error};
+        if (error == ENOTDIR) return {DataFolderProblem::NotAFolder, error};
+        return {DataFolderProblem::NotWritable, error};
+    }
+    if (!S_ISDIR(info.st_mode)) return {DataFolderProblem::NotAFolder, ENOTDIR};
+    // O_NONBLOCK: a FIFO of that name must not make the start wait.
+    const std::string path = folder + "writecheck.txt";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return {DataFolderProblem::NotWritable, errno};
     ::close(fd);
-    return true;
+    return {};
 }
+
+bool DataFolderIsWritable() { return FindDataFolderProblem().problem == DataFolderProblem::None; }
 
 void RegisterCommandImages(int language) {
     static const int table[][2] = {

@@ -1,16 +1,15 @@
 #include "core/calendar/gruppen_liste.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <limits>
 
 #include "core/app/base_folder.h"
 #include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
+#include "core/util/file_error.h"
 #include "core/util/ini_file.h"
 #include "core/util/string_table.h"
 
@@ -77,17 +76,23 @@ bool CGruppenListe::Load() {
     loaded_ = true;
     const std::string path = GetFileName();
     if (path.empty()) return false;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return true;  // no file yet: the defaults hold
-    if (!S_ISREG(info.st_mode)) return false;
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    const int failure = ReadRegularFile(path, kMaxSettingsFileBytes, bytes);
+    if (failure == ENOENT || failure == ENOTDIR) return true;  // no file yet: the defaults hold
+    if (failure != 0) {
+        ShowFileError(path, failure);
+        return false;
+    }
+    LoadBytes(bytes);
+    return true;
+}
 
+void CGruppenListe::LoadBytes(std::string_view bytes) {
     std::size_t begin = 0;
     for (int line = 0; line < kSlotCount && begin < bytes.size(); ++line) {
         std::size_t end = bytes.find('\n', begin);
-        if (end == std::string::npos) end = bytes.size();
-        std::string text = bytes.substr(begin, end - begin);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string text(bytes.substr(begin, end - begin));
         begin = end + 1;
         if (!text.empty() && text.back() == '\r') text.pop_back();
         text = TrimSpaces(text);
@@ -99,7 +104,6 @@ bool CGruppenListe::Load() {
         slot.color = ReadColor(text.substr(separator + 1, next == std::string::npos ? std::string::npos
                                                                                      : next - separator - 1));
     }
-    return true;
 }
 
 bool CGruppenListe::Save() const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvalo {
@@ -45,8 +46,12 @@ public:
     void SetDefaults();
     // Defaults first, then the file's lines over them. A missing file is no
     // error (the defaults stay); false for an empty file name or a file that
-    // cannot be read. A line without ';' leaves its slot at the default.
+    // cannot be read (a folder, FIFO or device, or beyond kMaxSettingsFileBytes,
+    // reported through the error sink). A line without ';' leaves its slot at
+    // the default.
     bool Load();
+    // The file's lines over the slots as they are (Load without the file).
+    void LoadBytes(std::string_view bytes);
     // Writes all 100 lines, replacing the file in one step; false on failure.
     // A ';' in a name cannot be written and is left out.
     bool Save() const;

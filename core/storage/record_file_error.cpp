@@ -16,14 +16,18 @@ std::string RecordFileCauseText(int cause) {
     return FormatText(kDiskErrorText, cause);
 }
 
+std::string RecordFileReasonText(int errnum) {
+    const std::string reason = FileErrorReasonText(errnum);
+    return reason.empty() ? FileErrorCauseText(kUnknownErrorCause) : reason;
+}
+
 std::string RecordFileErrorMessage(const std::string& fileName, int cause) {
     return LoadText(kErrorHeading) + RecordFileCauseText(cause) + "\n" + fileName;
 }
 
 void ReportRecordFileError(const std::string& fileName, int errnum) {
-    int cause = FileErrorCause(errnum);
-    if (cause < 0) cause = kUnknownErrorCause;
-    GetErrorSink().ReportError(ErrorStyle::PlainWarning, RecordFileErrorMessage(fileName, cause));
+    GetErrorSink().ReportError(ErrorStyle::PlainWarning,
+                               LoadText(kErrorHeading) + RecordFileReasonText(errnum) + "\n" + fileName);
 }
 
 }  // namespace orvalo

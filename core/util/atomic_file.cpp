@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/util/file_error.h"
+#include "core/util/ini_cache.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -105,6 +106,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
     if (ok && std::rename(temporary.c_str(), target.c_str()) == 0) {
         SyncFolder(FolderOf(target));
+        // A settings file read earlier in this run is taken up anew.
+        ForgetIniFile(path);
+        ForgetIniFile(target);
         return true;
     }
     if (ok) failure = errno;

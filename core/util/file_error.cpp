@@ -12,6 +12,27 @@ namespace {
 // The cause texts are strings 39010 ("Keine Fehlerinformation") to 39024 ("Zugriff hinter Dateiende").
 constexpr int kFirstCauseText = 39010;
 constexpr int kFileErrorMessage = 39001;
+constexpr int kFileErrorMessageWithoutNumber = 39445;
+
+// Causes the table of fifteen cannot tell apart.
+constexpr int kIsAFolderText = 39440;
+constexpr int kLinkLoopText = 39441;
+constexpr int kNotRegularFileText = 39442;
+constexpr int kNotAFolderOnPathText = 39443;
+constexpr int kTooLargeText = 39444;
+constexpr int kReadOnlyDriveText = 39446;
+
+int ReasonTextId(int errnum) {
+    switch (errnum) {
+        case EISDIR: return kIsAFolderText;
+        case ELOOP: return kLinkLoopText;
+        case ENOTDIR: return kNotAFolderOnPathText;
+        case kNotRegularFileError: return kNotRegularFileText;
+        case kFileTooLargeError: return kTooLargeText;
+        case EROFS: return kReadOnlyDriveText;
+        default: return 0;
+    }
+}
 }  // namespace
 
 int FileErrorCause(int errnum) {
@@ -38,8 +59,14 @@ std::string FileErrorCauseText(int cause) {
     return LoadText(kFirstCauseText + cause);
 }
 
+std::string FileErrorReasonText(int errnum) {
+    if (const int id = ReasonTextId(errnum); id != 0) return LoadText(id);
+    return FileErrorCauseText(FileErrorCause(errnum));
+}
+
 std::string FileErrorMessage(const std::string& fileName, int errnum) {
-    return FormatText(kFileErrorMessage, EscapeMarkup(fileName), FileErrorCauseText(FileErrorCause(errnum)), errnum);
+    if (errnum < 0) return FormatText(kFileErrorMessageWithoutNumber, EscapeMarkup(fileName), FileErrorReasonText(errnum));
+    return FormatText(kFileErrorMessage, EscapeMarkup(fileName), FileErrorReasonText(errnum), errnum);
 }
 
 void ShowFileError(const std::string& fileName, int errnum) {

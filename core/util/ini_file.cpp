@@ -4,16 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <vector>
 
 #include "core/util/atomic_file.h"
 #include "core/util/cp1252.h"
+#include "core/util/file_error.h"
+#include "core/util/ini_cache.h"
 
 namespace orvalo {
 namespace {
@@ -67,32 +70,80 @@ int FindKey(const std::vector<std::string>& lines, const std::string& section, c
 
 }  // namespace
 
+std::string CIniValues::LookupName(const std::string& section, const std::string& key) {
+    return Utf8ToLower(section) + '\n' + Utf8ToLower(key);
+}
+
+CIniValues CIniValues::Parse(std::string_view bytes) {
+    CIniValues parsed;
+    const std::vector<std::string> lines = SplitLines(Cp1252ToUtf8(bytes));
+    bool inSection = false;
+    std::string section;
+    for (const std::string& line : lines) {
+        const std::string trimmed = Trim(line);
+        if (IsSectionLine(trimmed)) {
+            inSection = true;
+            section = SectionName(trimmed);
+            continue;
+        }
+        const std::size_t equals = trimmed.find('=');
+        if (!inSection || equals == std::string::npos) continue;
+        parsed.values_.try_emplace(LookupName(section, Trim(trimmed.substr(0, equals))), Trim(trimmed.substr(equals + 1)));
+    }
+    return parsed;
+}
+
+bool CIniValues::Find(const std::string& section, const std::string& key, std::string& value) const {
+    const auto found = values_.find(LookupName(section, key));
+    if (found == values_.end()) return false;
+    value = found->second;
+    return true;
+}
+
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info {};
+    int failure = 0;
+    if (::fstat(fd, &info) != 0) failure = errno;
+    else if (S_ISDIR(info.st_mode)) failure = EISDIR;
+    else if (!S_ISREG(info.st_mode)) failure = kNotRegularFileError;
+    else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) failure = kFileTooLargeError;
+    std::string content;
+    if (failure == 0) content.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (failure == 0) {
+        // The file may have grown since fstat (or, as some system files, says
+        // it is empty): read on past its size to see the end.
+        if (done == content.size()) content.resize(std::min(std::max<std::size_t>(2 * done, 4096), maxBytes + 1));
+        const ssize_t got = ::read(fd, content.data() + done, content.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failure = errno;
+        else if (got == 0) break;
+        else done += static_cast<std::size_t>(got);
+        if (done > maxBytes) failure = kFileTooLargeError;
+    }
+    ::close(fd);
+    if (failure != 0) return failure;
+    content.resize(done);
+    bytes = std::move(content);
+    return 0;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    bytes = content.str();
-    return !file.bad();
+    return ReadRegularFile(path, std::numeric_limits<std::size_t>::max() / 2, bytes) == 0;
 }
 
 std::string ReadIniString(const std::string& path, const std::string& section, const std::string& key,
                           const std::string& defaultValue) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return defaultValue;
-    const std::vector<std::string> lines = SplitLines(Cp1252ToUtf8(bytes));
-    int sectionEnd = -1;
-    const int at = FindKey(lines, section, key, sectionEnd);
-    if (at < 0) return defaultValue;
-    const std::string& line = lines[static_cast<std::size_t>(at)];
-    return Trim(line.substr(line.find('=') + 1));
+    std::string value;
+    return LookUpIniValue(path, section, key, value) ? value : defaultValue;
 }
 
-bool WriteIniString(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value) {
-    std::string bytes;
-    const bool exists = ReadWholeFile(path, bytes);
-    const std::string newline = !exists || bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+std::string WithIniValue(std::string_view bytes, const std::string& section, const std::string& key,
+                         const std::string& value) {
+    const std::string newline = bytes.empty() || bytes.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     std::vector<std::string> lines = SplitLines(Cp1252ToUtf8(bytes));
     int sectionEnd = -1;
     const int at = FindKey(lines, section, key, sectionEnd);
@@ -107,12 +158,32 @@ bool WriteIniString(const std::string& path, const std::string& section, const s
     }
     std::string text;
     for (const std::string& line : lines) text += line + newline;
-    const std::string updated = Utf8ToCp1252(text);
+    return Utf8ToCp1252(text);
+}
+
+bool WriteIniString(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    // The file as it is on the disk now, so that the write keeps whatever else
+    // changed in it. One that cannot be read is not replaced: it may hold more
+    // than the program could read.
+    std::string bytes;
+    const int failure = ReadRegularFile(path, kMaxSettingsFileBytes, bytes);
+    if (failure != 0 && failure != ENOENT) {
+        errno = failure > 0 ? failure : EINVAL;
+        return false;
+    }
+    const bool exists = failure == 0;
+    const std::string updated = WithIniValue(bytes, section, key, value);
     // Settings are stored again and again with the values they already have (the
     // last page at every exit, say): a file that would not change is left alone,
     // which spares a flush to the disk.
-    if (exists && updated == bytes) return true;
-    return WriteFileAtomically(path, updated);
+    if (exists && updated == bytes) {
+        RememberIniFile(path, updated);
+        return true;
+    }
+    if (!WriteFileAtomically(path, updated)) return false;
+    RememberIniFile(path, updated);
+    return true;
 }
 
 int LeadingInt(const std::string& text) {

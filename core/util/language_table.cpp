@@ -1,8 +1,8 @@
 #include "core/util/language_table.h"
 
-#include <fstream>
 
 #include "core/util/cp1252.h"
+#include "core/util/ini_file.h"
 
 namespace orvalo {
 namespace {
@@ -59,13 +59,22 @@ void CLanguageTable::AddLine(std::string_view line) {
     firstRowByLowerGerman_.try_emplace(Utf8ToLower(rows_[0][row]), row);
 }
 
-bool CLanguageTable::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string line;
-    while (std::getline(file, line)) AddLine(Cp1252ToUtf8(line));
+int CLanguageTable::ReadFile(const std::string& path) {
+    std::string bytes;
+    if (const int failure = ReadRegularFile(path, kMaxSettingsFileBytes, bytes); failure != 0) return failure;
+    LoadBytes(bytes);
+    return 0;
+}
+
+void CLanguageTable::LoadBytes(std::string_view bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        AddLine(Cp1252ToUtf8(bytes.substr(start, end - start)));
+        start = end + 1;
+    }
     loaded_ = true;
-    return true;
 }
 
 std::string CLanguageTable::Translate(const std::string& text, int language) const {

@@ -16,8 +16,14 @@ constexpr int kLanguageCount = 6;  // 0 German, 1 Dutch, 2 English, 3 French, 4 
 class CLanguageTable {
 public:
     // Reads the table file (Windows-1252, lines "item=German#Dutch#English#...").
-    // Returns false, leaving the table empty, when the file cannot be opened.
-    bool LoadFile(const std::string& path);
+    // Returns 0, or why the file was not read (see ReadRegularFile: a folder,
+    // FIFO or device, or a file beyond kMaxSettingsFileBytes is refused), leaving
+    // the table empty.
+    int ReadFile(const std::string& path);
+    // ReadFile, true when it succeeded.
+    bool LoadFile(const std::string& path) { return ReadFile(path) == 0; }
+    // Takes the rows of a whole table file's bytes and marks the table loaded.
+    void LoadBytes(std::string_view bytes);
     void Clear();
 
     bool IsLoaded() const { return loaded_; }

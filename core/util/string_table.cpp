@@ -78,7 +78,9 @@ std::string CheckedFormatOf(int id) {
     std::string german;
     if (!LoadUntranslatedText(id, german)) return {};
     const std::string translated = LoadText(id);
-    if (FormatConversions(translated) != FormatConversions(german)) return german;
+    // Flags, width and precision must match too: a translation that asks for a
+    // field of a billion blanks would make the message take seconds and gigabytes.
+    if (!FormatsAgree(german, translated)) return german;
     return translated;
 }
 

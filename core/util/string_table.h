@@ -19,7 +19,8 @@ bool LoadText(int id, std::string& text);
 std::string LoadText(int id);
 
 // The translated format of an id, but only when its conversions match the
-// German text's in kind and order; otherwise the German text.
+// German text's in kind, order, flags, width and precision; otherwise the
+// German text.
 std::string CheckedFormatOf(int id);
 
 std::string FormatTextArgs(int id, const std::vector<FormatArg>& args);

@@ -8,6 +8,10 @@
 namespace orvalo {
 namespace {
 
+// A field width or precision of more digits than this is no conversion: a
+// translation must not make a message take gigabytes.
+constexpr std::size_t kMaxFieldDigits = 4;
+
 struct Conversion {
     std::string flags;      // flags, width and precision as written
     std::string length;     // h, hh, l, ll, L, z, j, t
@@ -18,11 +22,16 @@ struct Conversion {
 bool ParseConversion(std::string_view format, std::size_t start, Conversion& conv) {
     std::size_t i = start + 1;
     auto isAny = [&](std::string_view set) { return i < format.size() && set.find(format[i]) != std::string_view::npos; };
+    auto takeDigits = [&] {
+        std::size_t digits = 0;
+        for (; isAny("0123456789"); ++digits) conv.flags += format[i++];
+        return digits <= kMaxFieldDigits;
+    };
     while (isAny("-+ #0")) conv.flags += format[i++];
-    while (isAny("0123456789")) conv.flags += format[i++];
+    if (!takeDigits()) return false;
     if (isAny(".")) {
         conv.flags += format[i++];
-        while (isAny("0123456789")) conv.flags += format[i++];
+        if (!takeDigits()) return false;
     }
     while (isAny("hlLzjt")) conv.length += format[i++];
     if (!isAny("diuxXocsfFeEgG")) return false;
@@ -109,17 +118,34 @@ std::string FormatPrintf(std::string_view format, const std::vector<FormatArg>& 
     return out;
 }
 
-std::vector<std::string> FormatConversions(std::string_view format) {
+namespace {
+
+template <class Describe>
+std::vector<std::string> DescribeConversions(std::string_view format, Describe describe) {
     std::vector<std::string> result;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         if (i + 1 < format.size() && format[i + 1] == '%') { ++i; continue; }
         Conversion conv;
         if (!ParseConversion(format, i, conv)) continue;
-        result.push_back(conv.length + conv.letter);
+        result.push_back(describe(conv));
         i = conv.end - 1;
     }
     return result;
+}
+
+}  // namespace
+
+std::vector<std::string> FormatConversions(std::string_view format) {
+    return DescribeConversions(format, [](const Conversion& conv) { return conv.length + conv.letter; });
+}
+
+std::vector<std::string> FormatConversionSpecs(std::string_view format) {
+    return DescribeConversions(format, [](const Conversion& conv) { return "%" + conv.flags + conv.length + conv.letter; });
+}
+
+bool FormatsAgree(std::string_view original, std::string_view translation) {
+    return FormatConversionSpecs(original) == FormatConversionSpecs(translation);
 }
 
 }  // namespace orvalo

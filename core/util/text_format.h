@@ -27,7 +27,8 @@ FormatArg ToFormatArg(const T& value) {
 }
 
 // Formats like printf for the conversions d i u x X o c s f e g (with flags,
-// width, precision and length modifiers) and %%. A missing argument formats
+// width, precision and length modifiers) and %%. A width or precision of more
+// than four digits makes no conversion: the text is copied as it stands. A missing argument formats
 // as nothing; an argument of the wrong kind is converted (a text given to %d
 // reads as 0, a number given to %s is written in decimal).
 std::string FormatPrintf(std::string_view format, const std::vector<FormatArg>& args);
@@ -35,5 +36,13 @@ std::string FormatPrintf(std::string_view format, const std::vector<FormatArg>& 
 // The conversions of a format, each as its length modifier and letter
 // ("d", "ld", "s", "lf"), in order; "%%" is not a conversion.
 std::vector<std::string> FormatConversions(std::string_view format);
+
+// The conversions of a format as written, flags, width and precision
+// included ("%02d", "%-10s", "%.2lf"), in order.
+std::vector<std::string> FormatConversionSpecs(std::string_view format);
+
+// Whether a translated format may stand for the original: the same
+// conversions in the same order, with the same flags, width and precision.
+bool FormatsAgree(std::string_view original, std::string_view translation);
 
 }  // namespace orvalo

@@ -9,6 +9,7 @@
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
 #include "core/util/string_table.h"
+#include "gui/app/problem_dlg.h"
 #include "gui/commands/page_snapshot.h"
 #include "gui/commands/snapshot_session.h"
 #include "gui/dialogs/calendar_dialogs.h"
@@ -44,6 +45,19 @@ struct SnapshotArgs {
     int textId = 0;
     std::string variant;
 };
+
+// The access-problem dialog's samples: "missing", "notafolder", or (no name)
+// a folder that refuses to be written.
+bool IsProblemVariant(const std::string& variant) {
+    return variant.empty() || variant == "missing" || variant == "notafolder";
+}
+
+std::unique_ptr<CNewDialog> SampleProblemDialog(const std::string& variant) {
+    DataFolderCheck check{DataFolderProblem::NotWritable, EACCES};
+    if (variant == "missing") check = {DataFolderProblem::Missing, ENOENT};
+    if (variant == "notafolder") check = {DataFolderProblem::NotAFolder, ENOTDIR};
+    return std::make_unique<CProblemDlg>("/home/anna/.local/share/Orvalo2/daten/", check);
+}
 
 // Returns 0 when the arguments are usable; the exit code otherwise (the message is written).
 int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::ostream& err) {
@@ -89,7 +103,8 @@ int ParseArgs(const std::vector<std::string>& args, SnapshotArgs& parsed, std::o
         err << FormatText(kBadLanguageText, std::to_string(parsed.language)) << '\n';
         return cli::kExitUsage;
     }
-    if (!ChooseSampleVariant(parsed.dialog, parsed.variant)) {
+    const bool problemVariant = parsed.dialog == CProblemDlg::kTemplateId && IsProblemVariant(parsed.variant);
+    if (!problemVariant && !ChooseSampleVariant(parsed.dialog, parsed.variant)) {
         err << FormatText(kBadVariantText, parsed.variant, args[1]) << '\n';
         return cli::kExitUsage;
     }
@@ -138,6 +153,8 @@ int RunSnapshotCommand(cli::CommandContext& context) {
     std::unique_ptr<CNewDialog> dialog;
     if (args.dialog == kMessageBoxTemplate)
         dialog = std::make_unique<CMyMessageBoxDlg>(SampleMessage(args), args.flags < 0 ? kMbIconWarning : args.flags);
+    else if (args.dialog == CProblemDlg::kTemplateId)
+        dialog = SampleProblemDialog(args.variant);
     else
         dialog = CreateDialogById(args.dialog);
     int exitCode = cli::kExitOk;

@@ -102,7 +102,8 @@ bool EditGroup(CGruppenListe& groups, int index, QWidget* owner) {
 
 int MakeNewGroup(int currentGroup, QWidget* owner) {
     CGruppenListe& groups = CGruppenListe::Get();
-    groups.Load();
+    // A file that cannot be read (its message has been shown) is not replaced.
+    if (!groups.Load()) return currentGroup;
     const int slot = groups.FindFree();
     if (slot < 0 || !EditGroup(groups, slot, owner)) return currentGroup;
     groups.Save();

@@ -2,9 +2,11 @@
 // written by the program's own record code.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -272,6 +274,30 @@ TEST_F(AgendaCommandTest, MissingFoldersAndUnreadableFiles) {
     EXPECT_EQ(foreign.status, 2);
     EXPECT_NE(foreign.err.find("keinen gültigen Kopf"), std::string::npos) << foreign.err;
     EXPECT_EQ(home.Read("kalender/daten/termine.vdt"), "BEGIN:VCALENDAR\r\n");
+}
+
+// A folder, a link loop or a FIFO where the record file belongs is named as such.
+TEST_F(AgendaCommandTest, UnreadableRecordFileNamesTheRealCause) {
+    const std::string path = home / "kalender/daten/termine.vdt";
+    struct Row {
+        const char* name;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"folder", [&] { std::filesystem::create_directories(path); }, "Es ist ein Ordner, keine Datei"},
+        {"loop", [&] { std::filesystem::create_symlink(path, path); }, "Zu viele symbolische Verknüpfungen"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Keine gewöhnliche Datei"},
+    };
+    for (const Row& row : rows) {
+        std::filesystem::remove(path);
+        row.make();
+        const Output run = Agenda("--base " + Base() + " agenda 2024-01-01 2024-01-31 --tsv");
+        EXPECT_EQ(run.status, 2) << row.name;
+        EXPECT_NE(run.err.find(row.cause), std::string::npos) << row.name << ": " << run.err;
+        EXPECT_EQ(run.err.find("Unbekannter Fehler"), std::string::npos) << row.name << ": " << run.err;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "core/app/page_navigation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 
 #include "core/app/base_folder.h"
 #include "core/app/command_images.h"
@@ -99,6 +104,49 @@ TEST(StartupFilesTest, DefaultFolderIsCreatedAChosenOneNever) {
     EXPECT_FALSE(std::filesystem::exists(data / "chosen"));
     ResetBaseFolder();
 }
+
+struct FolderProblemRow {
+    const char* name;
+    // Lays out the base folder "base" below the temporary folder.
+    std::function<void(const testutil::TempFolder&)> make;
+    DataFolderProblem problem;
+    int error;
+};
+
+const FolderProblemRow kFolderProblems[] = {
+    {"Writable", [](const testutil::TempFolder& t) { std::filesystem::create_directories(t / "base/daten"); },
+     DataFolderProblem::None, 0},
+    {"BaseMissing", [](const testutil::TempFolder&) {}, DataFolderProblem::Missing, ENOENT},
+    {"DataFolderMissing", [](const testutil::TempFolder& t) { std::filesystem::create_directories(t / "base"); },
+     DataFolderProblem::Missing, ENOENT},
+    {"DataFolderIsAFile", [](const testutil::TempFolder& t) { t.Write("base/daten", "x"); },
+     DataFolderProblem::NotAFolder, ENOTDIR},
+    {"BaseIsAFile", [](const testutil::TempFolder& t) { t.Write("base", "x"); }, DataFolderProblem::NotAFolder,
+     ENOTDIR},
+    {"CheckFileIsAFolder",
+     [](const testutil::TempFolder& t) { std::filesystem::create_directories(t / "base/daten/writecheck.txt"); },
+     DataFolderProblem::NotWritable, EISDIR},
+    {"CheckFileIsAFifoWithoutReader",
+     [](const testutil::TempFolder& t) {
+         std::filesystem::create_directories(t / "base/daten");
+         ASSERT_EQ(::mkfifo((t / "base/daten/writecheck.txt").c_str(), 0600), 0);
+     },
+     DataFolderProblem::NotWritable, ENXIO},
+};
+
+class DataFolderProblemTest : public ::testing::TestWithParam<FolderProblemRow> {};
+
+TEST_P(DataFolderProblemTest, NamesWhatStandsInTheWay) {
+    testutil::TempFolder folder;
+    GetParam().make(folder);
+    SetBaseFolder(folder / "base");
+    const DataFolderCheck check = FindDataFolderProblem();
+    ResetBaseFolder();
+    EXPECT_EQ(check.problem, GetParam().problem);
+    EXPECT_EQ(check.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DataFolderProblemTest, ::testing::ValuesIn(kFolderProblems), testutil::RowName());
 
 TEST(StartupFilesTest, LanguageCommandShowsTheLanguagesFlag) {
     ClearCommandImages();

@@ -298,7 +298,8 @@ private:
 
 // Everything that can be read is read; each change fails with the message of
 // the refused access, and the file stays as it was.
-void ExpectReadOnlyUse(CVarBase& base, const std::string& path, RecordingErrorSink& sink) {
+void ExpectReadOnlyUse(CVarBase& base, const std::string& path, RecordingErrorSink& sink,
+                       const std::string& cause = "Zugriff verweigert") {
     TestRecord cursor(base);
     std::vector<std::int32_t> numbers;
     while (cursor.NextRecord()) numbers.push_back(cursor.number);
@@ -315,7 +316,7 @@ void ExpectReadOnlyUse(CVarBase& base, const std::string& path, RecordingErrorSi
     EXPECT_FALSE(added.Insert());
     ASSERT_EQ(sink.texts.size(), 2u);
     for (const std::string& text : sink.texts) {
-        EXPECT_EQ(text, "Der folgende Fehler ist aufgetreten:\nZugriff verweigert\n" + path);
+        EXPECT_EQ(text, "Der folgende Fehler ist aufgetreten:\n" + cause + "\n" + path);
     }
     EXPECT_FALSE(base.IsOpen());
 }
@@ -326,7 +327,9 @@ TEST_P(ReadOnlyFileSystemTest, RecordsAreReadAndOnlySavingFails) {
     const std::string file = HeaderBlock(4) + kTwo + kThree;
     WriteFile(file);
     WriteRefusingBase readOnly(Path(), GetParam());
-    ExpectReadOnlyUse(readOnly, Path(), sink);
+    // A drive mounted read-only is named as such.
+    ExpectReadOnlyUse(readOnly, Path(), sink,
+                      GetParam() == EROFS ? "Das Laufwerk ist schreibgeschützt eingehängt" : "Zugriff verweigert");
     EXPECT_EQ(File(), file);
 }
 

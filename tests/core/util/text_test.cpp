@@ -8,6 +8,7 @@
 #include "core/util/cp1252.h"
 #include "core/util/file_error.h"
 #include "core/util/text_format.h"
+#include "support/temp_folder.h"
 
 namespace orvalo {
 namespace {
@@ -44,6 +45,42 @@ TEST(FormatPrintfTest, FormatsAllConversionsAndSurvivesMismatches) {
     EXPECT_EQ(FormatConversions("%02d:%02d %s %ld %.2lf %%"), (std::vector<std::string>{"d", "d", "s", "ld", "lf"}));
 }
 
+struct FormatPair {
+    const char* name;
+    const char* original;
+    const char* translation;
+    bool agree;
+};
+
+class FormatsAgreeTest : public ::testing::TestWithParam<FormatPair> {};
+
+TEST_P(FormatsAgreeTest, TranslationMustKeepEveryConversionAsWritten) {
+    EXPECT_EQ(FormatsAgree(GetParam().original, GetParam().translation), GetParam().agree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FormatsAgreeTest,
+    ::testing::Values(FormatPair{"SameConversions", "Datei %s, Nr. %ld", "File %s, no. %ld", true},
+                      FormatPair{"SameWidthAndPrecision", "%02d:%02d %5.1f%%", "%02d.%02d h %5.1f %%", true},
+                      FormatPair{"NoConversions", "Hallo", "Hello", true},
+                      FormatPair{"OtherOrder", "%s %d", "%d %s", false},
+                      FormatPair{"MissingConversion", "%s (%d)", "%s", false},
+                      FormatPair{"OtherLength", "%ld", "%d", false},
+                      FormatPair{"AddedWidth", "%s", "%20s", false},
+                      FormatPair{"HugeWidth", "%s", "%999999999s", false},
+                      FormatPair{"WidthBeyondInt", "%s", "%99999999999s", false},
+                      FormatPair{"HugePrecision", "%.2f", "%.999999999f", false},
+                      FormatPair{"OtherFlags", "%02d", "%-2d", false},
+                      FormatPair{"DroppedPrecision", "%.1f", "%f", false}),
+    testutil::RowName());
+
+TEST(FormatPrintfTest, FieldsOfMoreThanFourDigitsAreCopiedAsText) {
+    EXPECT_EQ(FormatPrintf("[%9999s]", {std::string("x")}).size(), 9999u + 2);
+    EXPECT_EQ(FormatPrintf("[%10000d]", {1LL}), "[%10000d]");
+    EXPECT_EQ(FormatPrintf("%.99999999999f|%s", {1.0}), "%.99999999999f|1");
+    EXPECT_TRUE(FormatConversions("%999999999s").empty());
+}
+
 TEST(FormatPrintfTest, DecimalPointIsADotUnderAGermanLocale) {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 missing";
@@ -71,6 +108,34 @@ TEST(FileErrorTest, CausesOfCommonErrors) {
     EXPECT_EQ(FileErrorCauseText(14), "Zugriff hinter Dateiende");
     EXPECT_EQ(FileErrorCauseText(15), "");
 }
+
+struct ReasonRow {
+    const char* name;
+    int errnum;
+    const char* reason;
+};
+
+class FileErrorReasonTest : public ::testing::TestWithParam<ReasonRow> {};
+
+// Where the fifteen causes would say "Unbekannter Fehler" or "Datei nicht
+// gefunden", the message names what is really in the way.
+TEST_P(FileErrorReasonTest, NamesTheRealCause) {
+    EXPECT_EQ(FileErrorReasonText(GetParam().errnum), GetParam().reason);
+    const std::string message = FileErrorMessage("/x/data.ini", GetParam().errnum);
+    EXPECT_NE(message.find(std::string("<br><br>") + GetParam().reason), std::string::npos) << message;
+    EXPECT_EQ(message.find("Fehler Nr.") == std::string::npos, GetParam().errnum < 0) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FileErrorReasonTest,
+    ::testing::Values(ReasonRow{"Folder", EISDIR, "Es ist ein Ordner, keine Datei"},
+                      ReasonRow{"LinkLoop", ELOOP, "Zu viele symbolische Verknüpfungen (eine Schleife)"},
+                      ReasonRow{"PathThroughAFile", ENOTDIR, "Ein Teil des Pfades ist kein Ordner"},
+                      ReasonRow{"ReadOnlyDrive", EROFS, "Das Laufwerk ist schreibgeschützt eingehängt"},
+                      ReasonRow{"NotRegular", kNotRegularFileError, "Keine gewöhnliche Datei (ein Gerät, eine FIFO oder ein Socket)"},
+                      ReasonRow{"TooLarge", kFileTooLargeError, "Die Datei ist zu groß"},
+                      ReasonRow{"TableCause", ENOENT, "Datei nicht gefunden"}),
+    testutil::RowName());
 
 }  // namespace
 }  // namespace orvalo

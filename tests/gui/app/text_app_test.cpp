@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <filesystem>
 
 #include "app_test_support.h"
+#include "support/scoped_globals.h"
+#include "support/temp_folder.h"
 #include "core/app/global_daten.h"
 #include "core/app/profile.h"
 #include "core/util/string_table.h"
@@ -83,6 +86,58 @@ TEST_F(TextAppTest, MissingDataFolderAsksBeforeAnyWindowAndEndsWithTheLockFree) 
     EXPECT_FALSE(std::filesystem::exists(user.Root() / "nowhere"));
     SingleInstance next(Runtime());
     EXPECT_TRUE(next.TryBecomePrimary());
+}
+
+// The access-problem dialog names the folder, the real cause and the way out;
+// it no longer blames another system's security or asks for administrator rights.
+TEST_F(TextAppTest, AccessProblemNamesTheFolderAndTheCause) {
+    struct Row {
+        const char* name;
+        std::string base;
+        const char* cause;
+        const char* remedy;
+    };
+    user.Root().Write("a-file", "x");
+    const Row rows[] = {
+        {"missing", user.Root() / "nowhere", "ist nicht vorhanden.", "legen Sie ihn an"},
+        {"not a folder", user.Root() / "a-file", "ist kein Ordner", "legen Sie den Ordner an"},
+    };
+    for (const Row& row : rows) {
+        std::string cause;
+        std::string remedy;
+        SetModalRunner([&](CNewDialog& dialog) {
+            cause = dialog.GetText(CProblemDlg::kCauseText);
+            remedy = dialog.GetText(CProblemDlg::kRemedyText);
+            return kIdCancel;
+        });
+        SetBaseFolder(row.base);
+        CtextApp app;
+        EXPECT_FALSE(app.InitInstance(Options())) << row.name;
+        EXPECT_NE(cause.find(row.base + "/daten/"), std::string::npos) << row.name << ": " << cause;
+        EXPECT_NE(cause.find(row.cause), std::string::npos) << row.name << ": " << cause;
+        EXPECT_NE(remedy.find(row.remedy), std::string::npos) << row.name << ": " << remedy;
+        EXPECT_NE(remedy.find("--base"), std::string::npos) << row.name;
+        for (const std::string& text : {cause, remedy})
+            EXPECT_EQ(text.find("Windows"), std::string::npos) << row.name << ": " << text;
+    }
+}
+
+TEST(ProblemDlgTest, NotWritableSaysWhyInGermanAndEnglish) {
+    const std::string table = std::string(ORVALO_DATA_DIR) + "/lang_termin.ini";
+    struct Row {
+        int language;
+        const char* cause;
+    };
+    for (const Row& row : {Row{0, "kann nicht geschrieben werden: Das Laufwerk ist schreibgeschützt eingehängt."},
+                           Row{2, "cannot be written: The drive is mounted read-only."}}) {
+        testutil::ScopedLanguage language(table, row.language);
+        CProblemDlg dialog("/srv/kalender/daten/", DataFolderCheck{DataFolderProblem::NotWritable, EROFS});
+        dialog.Initialize();
+        const std::string cause = dialog.GetText(CProblemDlg::kCauseText);
+        EXPECT_NE(cause.find("/srv/kalender/daten/"), std::string::npos) << cause;
+        EXPECT_NE(cause.find(row.cause), std::string::npos) << cause;
+        EXPECT_NE(dialog.GetText(CProblemDlg::kRemedyText).find("chmod u+w"), std::string::npos);
+    }
 }
 
 TEST_F(TextAppTest, StartAnywayOpensTheWindow) {
