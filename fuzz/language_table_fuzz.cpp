@@ -27,7 +27,7 @@ const std::vector<FormatArg> kArgs{std::string("--frob"), std::string("Zugriff v
 // themselves, and a number's digits.
 std::size_t Bound(const std::string& format) {
     std::size_t bound = format.size();
-    for (std::size_t i = 0; i < FormatConversions(format).size(); ++i) bound += 10000 + 512 + 32;
+    for (std::size_t i = 0; i < FormatConversionSpecs(format).size(); ++i) bound += 10000 + 512 + 32;
     return bound;
 }
 

@@ -118,30 +118,17 @@ std::string FormatPrintf(std::string_view format, const std::vector<FormatArg>& 
     return out;
 }
 
-namespace {
-
-template <class Describe>
-std::vector<std::string> DescribeConversions(std::string_view format, Describe describe) {
+std::vector<std::string> FormatConversionSpecs(std::string_view format) {
     std::vector<std::string> result;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         if (i + 1 < format.size() && format[i + 1] == '%') { ++i; continue; }
         Conversion conv;
         if (!ParseConversion(format, i, conv)) continue;
-        result.push_back(describe(conv));
+        result.push_back("%" + conv.flags + conv.length + conv.letter);
         i = conv.end - 1;
     }
     return result;
-}
-
-}  // namespace
-
-std::vector<std::string> FormatConversions(std::string_view format) {
-    return DescribeConversions(format, [](const Conversion& conv) { return conv.length + conv.letter; });
-}
-
-std::vector<std::string> FormatConversionSpecs(std::string_view format) {
-    return DescribeConversions(format, [](const Conversion& conv) { return "%" + conv.flags + conv.length + conv.letter; });
 }
 
 bool FormatsAgree(std::string_view original, std::string_view translation) {

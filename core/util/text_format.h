@@ -33,12 +33,8 @@ FormatArg ToFormatArg(const T& value) {
 // reads as 0, a number given to %s is written in decimal).
 std::string FormatPrintf(std::string_view format, const std::vector<FormatArg>& args);
 
-// The conversions of a format, each as its length modifier and letter
-// ("d", "ld", "s", "lf"), in order; "%%" is not a conversion.
-std::vector<std::string> FormatConversions(std::string_view format);
-
 // The conversions of a format as written, flags, width and precision
-// included ("%02d", "%-10s", "%.2lf"), in order.
+// included ("%02d", "%-10s", "%.2lf"), in order; "%%" is not a conversion.
 std::vector<std::string> FormatConversionSpecs(std::string_view format);
 
 // Whether a translated format may stand for the original: the same

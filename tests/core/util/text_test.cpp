@@ -42,7 +42,8 @@ TEST(FormatPrintfTest, FormatsAllConversionsAndSurvivesMismatches) {
     EXPECT_EQ(FormatPrintf("%s (%ld) %c %x %5.1f%%", {std::string("a"), 42LL, 65LL, 255LL, 2.25}), "a (42) A ff   2.2%");
     EXPECT_EQ(FormatPrintf("%d %s %d", {std::string("7"), 3LL}), "7 3 ") << "wrong kinds convert, missing ones are empty";
     EXPECT_EQ(FormatPrintf("100%% sicher, 5 %", {}), "100% sicher, 5 %");
-    EXPECT_EQ(FormatConversions("%02d:%02d %s %ld %.2lf %%"), (std::vector<std::string>{"d", "d", "s", "ld", "lf"}));
+    EXPECT_EQ(FormatConversionSpecs("%02d:%02d %s %ld %.2lf %%"),
+              (std::vector<std::string>{"%02d", "%02d", "%s", "%ld", "%.2lf"}));
 }
 
 struct FormatPair {
@@ -78,7 +79,7 @@ TEST(FormatPrintfTest, FieldsOfMoreThanFourDigitsAreCopiedAsText) {
     EXPECT_EQ(FormatPrintf("[%9999s]", {std::string("x")}).size(), 9999u + 2);
     EXPECT_EQ(FormatPrintf("[%10000d]", {1LL}), "[%10000d]");
     EXPECT_EQ(FormatPrintf("%.99999999999f|%s", {1.0}), "%.99999999999f|1");
-    EXPECT_TRUE(FormatConversions("%999999999s").empty());
+    EXPECT_TRUE(FormatConversionSpecs("%999999999s").empty());
 }
 
 TEST(FormatPrintfTest, DecimalPointIsADotUnderAGermanLocale) {
