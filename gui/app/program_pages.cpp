@@ -5,11 +5,13 @@
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/notizen_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    RegisterPageFactory(kPageNotes, [](QWidget* parent) { return std::make_unique<CNotizenDlg>(parent); });
 }
 
 }  // namespace orvalo

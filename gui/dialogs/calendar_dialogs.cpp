@@ -9,6 +9,7 @@
 #include "gui/dialogs/gruppe_edit_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/nochmal_dlg.h"
+#include "gui/dialogs/notiz_edit_dlg.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
@@ -81,6 +82,9 @@ void RegisterCalendarDialogs() {
         return std::make_unique<CTerminShowDlg>(SampleEntry(), CDate::Today(), SampleVariant() == "reminder", parent);
     });
     RegisterDialogClass(185, [](QWidget* parent) { return std::make_unique<CNochmalDlg>(4, parent); });
+    RegisterDialogClass(181, [](QWidget* parent) {
+        return std::make_unique<CNotizEditDlg>("Einkaufen:\nMilch & Brot\n<b>nicht</b> vergessen", parent);
+    });
     RegisterDialogClass(163, [](QWidget* parent) {
         auto dialog = std::make_unique<CGebdatEditDlg>(parent);
         dialog->Values().date = CDate(12, 3, 1970);

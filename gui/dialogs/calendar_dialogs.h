@@ -1,6 +1,6 @@
 #pragma once
 // Registers the appointment editor, the details window, the repeat dialog,
-// the birthday editor and the group dialogs with the dialog factory, each
+// the birthday editor, the group dialogs and the note editor with the dialog factory, each
 // filled with a sample entry, so that a snapshot shows them as people see them.
 
 #include <string>

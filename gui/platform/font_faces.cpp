@@ -18,10 +18,18 @@ std::string Lowered(std::string_view text) {
     return lower;
 }
 
-QString FirstInstalled(std::initializer_list<const char*> families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : families)
-        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) return QString::fromLatin1(family);
+// A family installed from two foundries is listed once for each, as "Z003 [urw]".
+QString WithoutFoundry(const QString& family) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket < 0 ? family : family.left(bracket);
+}
+
+QString FirstInstalled(std::initializer_list<const char*> families, const QStringList& installed = QFontDatabase::families()) {
+    for (const char* family : families) {
+        const QString wanted = QString::fromLatin1(family);
+        for (const QString& name : installed)
+            if (WithoutFoundry(name).compare(wanted, Qt::CaseInsensitive) == 0) return wanted;
+    }
     return {};
 }
 
@@ -40,14 +48,16 @@ ResolvedFace Resolve(const std::string& lower, std::string_view face) {
         const QString liberation = FirstInstalled({"Liberation Sans"});
         return {liberation.isEmpty() ? SansFamily() : liberation, false};
     }
-    if (lower == "segoe script") {
-        const QString hand = FirstInstalled({"Segoe Script", "Comic Neue", "Purisa", "Kalam", "Z003"});
-        return hand.isEmpty() ? ResolvedFace{SansFamily(), true} : ResolvedFace{hand, false};
-    }
+    if (lower == "segoe script") return HandwritingFace(QFontDatabase::families());
     return {QString::fromUtf8(face.data(), static_cast<int>(face.size())), false};
 }
 
 }  // namespace
+
+ResolvedFace HandwritingFace(const QStringList& installed) {
+    const QString hand = FirstInstalled({"Segoe Script", "Comic Neue", "Purisa", "Kalam", "Z003"}, installed);
+    return hand.isEmpty() ? ResolvedFace{SansFamily(), true} : ResolvedFace{hand, false};
+}
 
 ResolvedFace ResolveFontFace(std::string_view face) {
     static std::map<std::string, ResolvedFace> cache;

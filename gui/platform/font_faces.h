@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct ResolvedFace {
 };
 
 ResolvedFace ResolveFontFace(std::string_view face);
+
+// The face "Segoe Script" becomes among the installed families: the first
+// handwriting face of the program's list, else the sans face in italics.
+ResolvedFace HandwritingFace(const QStringList& installed);
 
 // A QFont of the font's pixel size, weight and attributes (angle aside).
 QFont MakeQFont(const FontSpec& fontSpec);
