@@ -136,11 +136,16 @@ TEST_F(NotizenDlgTest, DeletingTheTopNoteLeavesItsSlotForTheNextNewNote) {
     StoredNote("b", 1, 50, 50);
     Open();
     Board().Select(0);
-    answers = {kIdCancel};
+    int flags = -1;
+    SetMessageResponder([&flags](const MessageRequest& request) {
+        flags = request.flags;
+        return kIdCancel;
+    });
     page->OnPageCommand(kDelete);
     EXPECT_EQ(Board().Count(), 2);  // cancelled
+    EXPECT_EQ(flags, kMbOkCancel | kMbIconQuestion | kMbDefButton2);
+    SetMessageResponder([](const MessageRequest&) { return kIdOk; });
 
-    answers = {kIdOk};
     page->OnPageCommand(kDelete);
     EXPECT_TRUE(Board().Slot(0).IsEmpty());
     EXPECT_EQ(Board().Slot(1).text, "b");
