@@ -145,6 +145,11 @@ bool NotizBoard::SelectNext(bool backwards) {
     return true;
 }
 
+std::string ShownNoteText(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
 std::vector<CNotiz> LoadNotes() {
     std::vector<CNotiz> notes;
     CNotiz note;

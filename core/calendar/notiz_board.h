@@ -87,6 +87,10 @@ private:
     int noteHeight_ = 0;
 };
 
+// A note's text as the board and the editor show it: line breaks typed on
+// Windows carry a carriage return that would show as a box.
+std::string ShownNoteText(std::string text);
+
 // The notes of the record file in file order.
 std::vector<CNotiz> LoadNotes();
 // Writes place and stacking index of every note whose slot is marked changed;

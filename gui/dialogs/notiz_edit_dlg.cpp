@@ -5,26 +5,17 @@
 
 #include <utility>
 
+#include "core/calendar/notiz_board.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/font_faces.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/views/notiz_ctrl.h"
 
 namespace orvalo {
-namespace {
-
-// The edit shows line breaks as line feeds; a carriage return before one would show as a box.
-std::string WithoutCarriageReturns(std::string text) {
-    std::erase(text, '\r');
-    return text;
-}
-
-}  // namespace
-
 CNotizEditDlg::CNotizEditDlg(std::string text, QWidget* parent) : CNewDialog(kTemplateId, parent), text_(std::move(text)) {}
 
 void CNotizEditDlg::OnInitDialog() {
-    SetText(kText, WithoutCarriageReturns(text_));
+    SetText(kText, ShownNoteText(text_));
     if (auto* edit = ControlAs<QPlainTextEdit>(kText)) {
         // The text is written straight onto the paper, in the face of the board.
         edit->setFrameShape(QFrame::NoFrame);
@@ -39,7 +30,7 @@ void CNotizEditDlg::OnInitDialog() {
 void CNotizEditDlg::OnOK() {
     const std::string typed = GetText(kText);
     // An untouched text keeps its own line breaks.
-    if (typed != WithoutCarriageReturns(text_)) text_ = typed;
+    if (typed != ShownNoteText(text_)) text_ = typed;
     EndDialog(kIdOk);
 }
 

@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <string>
-
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/painter_surface.h"
 
@@ -17,15 +15,6 @@ constexpr int kCmdEdit = 32848;
 constexpr int kCmdDelete = 32849;
 constexpr Rgb kTextColour{0, 0, 0};
 constexpr Pen kFocusPen{Rgb(0, 0, 0), 1, PenStyle::Dotted};
-
-// Line breaks as typed on Windows carry a carriage return that would show as a box.
-std::string WithoutCarriageReturns(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (const char c : text)
-        if (c != '\r') plain += c;
-    return plain;
-}
 
 }  // namespace
 
@@ -55,7 +44,7 @@ void CNotizCtrl::Draw(DrawSurface& surface) const {
         surface.DrawBitmap(picture, {note.x, note.y});
         const PxRect text = TextRect(slot);
         // The text is the user's own: "&" is no mnemonic and nothing in it is markup.
-        surface.DrawText(WithoutCarriageReturns(note.text), text, font, kTextColour, kTextWordBreak | kTextNoPrefix);
+        surface.DrawText(ShownNoteText(note.text), text, font, kTextColour, kTextWordBreak | kTextNoPrefix);
         if (slot == board_.Selected()) surface.FrameRect(text.Inflated(2, 2), kFocusPen);
     }
 }
