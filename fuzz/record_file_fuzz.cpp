@@ -19,6 +19,7 @@
 
 #include "core/calendar/aufgabe.h"
 #include "core/calendar/notiz.h"
+#include "core/calendar/notiz_board.h"
 #include "core/calendar/termin.h"
 #include "core/storage/file_lock.h"
 #include "core/storage/table_base.h"
@@ -194,6 +195,12 @@ void ReadWritePass(const std::string& path, const std::string& bytes) {
     EnumerateAndLoad(aufgaben, aufgabe, path);
     CNotiz notizen, notiz;
     const auto notizIds = EnumerateAndLoad(notizen, notiz, path);
+    // Whatever stacking indexes the notes hold, the board keeps every one of them.
+    NotizBoard board;
+    const std::vector<CNotiz> notes = LoadNotes();
+    board.PlaceAll(notes);
+    Check(board.Count() == static_cast<int>(notes.size()));
+    SaveBoardChanges(board);
 
     CTermin added;
     added.text = bytes.substr(0, 300);
