@@ -13,7 +13,8 @@ const NotizSlot& NotizBoard::Slot(int slot) const {
 }
 
 int NotizBoard::Count() const {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const NotizSlot& s) { return !s.IsEmpty(); }));
+    const auto occupied = [](const NotizSlot& s) { return !s.IsEmpty(); };
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), occupied));
 }
 
 void NotizBoard::SetNoteSize(int width, int height) {

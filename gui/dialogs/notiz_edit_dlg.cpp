@@ -12,7 +12,8 @@
 #include "gui/views/notiz_ctrl.h"
 
 namespace orvalo {
-CNotizEditDlg::CNotizEditDlg(std::string text, QWidget* parent) : CNewDialog(kTemplateId, parent), text_(std::move(text)) {}
+CNotizEditDlg::CNotizEditDlg(std::string text, QWidget* parent)
+    : CNewDialog(kTemplateId, parent), text_(std::move(text)) {}
 
 void CNotizEditDlg::OnInitDialog() {
     SetText(kText, ShownNoteText(text_));

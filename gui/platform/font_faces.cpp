@@ -24,7 +24,8 @@ QString WithoutFoundry(const QString& family) {
     return bracket < 0 ? family : family.left(bracket);
 }
 
-QString FirstInstalled(std::initializer_list<const char*> families, const QStringList& installed = QFontDatabase::families()) {
+QString FirstInstalled(std::initializer_list<const char*> families,
+                       const QStringList& installed = QFontDatabase::families()) {
     for (const char* family : families) {
         const QString wanted = QString::fromLatin1(family);
         for (const QString& name : installed)

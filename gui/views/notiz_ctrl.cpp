@@ -114,9 +114,11 @@ void CNotizCtrl::keyPressEvent(QKeyEvent* event) {
     const int step = NotizBoard::kArrowStep;
     switch (event->key()) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (board_.SelectNext(event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier))) BoardChanged();
+        case Qt::Key_Backtab: {
+            const bool backwards = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+            if (board_.SelectNext(backwards)) BoardChanged();
             return;
+        }
         case Qt::Key_Left: MoveSelectedBy(-step, 0); return;
         case Qt::Key_Right: MoveSelectedBy(step, 0); return;
         case Qt::Key_Up: MoveSelectedBy(0, -step); return;

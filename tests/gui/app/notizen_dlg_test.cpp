@@ -165,14 +165,14 @@ TEST_F(NotizenDlgTest, BroughtToFrontAndMovedNotesComeBackAsLeft) {
     Open();
     CNotizCtrl& board = *page->Board();
     testutil::SendMouse(&board, QEvent::MouseButtonPress, {650, 50});  // "c"
-    testutil::SendMouse(&board, QEvent::MouseMove, {5000, 5000});                          // dragged far past the corner
+    testutil::SendMouse(&board, QEvent::MouseMove, {5000, 5000});  // dragged far past the corner
     testutil::SendMouse(&board, QEvent::MouseButtonRelease, {5000, 5000});
     const int right = board.width() - 200;
     const int bottom = board.height() - 200;
     EXPECT_EQ(TopText(), "c");
     Close();
-    EXPECT_EQ(StoredNotes(), (std::vector<std::string>{"a@0,0#1", "b@300,0#2",
-                                                       "c@" + std::to_string(right) + "," + std::to_string(bottom) + "#0"}));
+    const std::string corner = std::to_string(right) + "," + std::to_string(bottom);
+    EXPECT_EQ(StoredNotes(), (std::vector<std::string>{"a@0,0#1", "b@300,0#2", "c@" + corner + "#0"}));
     Open();
     EXPECT_EQ(TopText(), "c");
     EXPECT_EQ(Board().Slot(1).text, "a");
@@ -237,7 +237,8 @@ TEST_F(NotizenDlgTest, KeyboardEditAndDeleteRunThroughThePage) {
 }
 
 TEST(NotizenDlgHeaderTest, HeaderPictureFollowsTheLanguage) {
-    const std::pair<int, int> rows[] = {{0, 178}, {1, 207}, {2, 208}, {3, 214}, {4, 218}, {5, 178}, {-1, 178}, {6, 178}};
+    const std::pair<int, int> rows[] = {{0, 178}, {1, 207}, {2, 208},  {3, 214},
+                                        {4, 218}, {5, 178}, {-1, 178}, {6, 178}};
     for (const auto& [language, picture] : rows) EXPECT_EQ(CNotizenDlg::HeaderPicture(language), picture) << language;
 }
 

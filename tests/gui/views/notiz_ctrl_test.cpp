@@ -113,7 +113,8 @@ TEST(NoteFaceTest, HandwritingFaceOrItalicSans) {
     EXPECT_EQ(HandwritingFace({"Z003 [urw]", "Z003 [UKWN]"}).family.toStdString(), "Z003");
 }
 
-class NotizCtrlTextTest : public NotizCtrlTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+using TypedAndShown = std::pair<const char*, const char*>;
+class NotizCtrlTextTest : public NotizCtrlTest, public ::testing::WithParamInterface<TypedAndShown> {};
 
 // Whatever the user wrote shows as written: no mnemonic, no markup, no stray carriage return.
 TEST_P(NotizCtrlTextTest, TextShowsAsTyped) {
