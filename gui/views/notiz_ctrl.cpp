@@ -34,14 +34,14 @@ PxRect CNotizCtrl::TextRect(int slot) const {
 
 void CNotizCtrl::Draw(DrawSurface& surface) const {
     surface.FillRect({0, 0, width(), height()}, kBackground);
-    const Bitmap picture = surface.DevicePixelRatio() == picture_.DevicePixelRatio()
-                               ? picture_
-                               : LoadBitmapResource(kNotePicture, surface.DevicePixelRatio());
+    // Drawn once for each screen scale the board meets.
+    if (picture_.DevicePixelRatio() != surface.DevicePixelRatio())
+        picture_ = LoadBitmapResource(kNotePicture, surface.DevicePixelRatio());
     const FontSpec font = NoteFont();
     for (int slot = board_.SlotCount() - 1; slot >= 0; --slot) {
         const NotizSlot& note = board_.Slot(slot);
         if (note.IsEmpty()) continue;
-        surface.DrawBitmap(picture, {note.x, note.y});
+        surface.DrawBitmap(picture_, {note.x, note.y});
         const PxRect text = TextRect(slot);
         // The text is the user's own: "&" is no mnemonic and nothing in it is markup.
         surface.DrawText(ShownNoteText(note.text), text, font, kTextColour, kTextWordBreak | kTextNoPrefix);

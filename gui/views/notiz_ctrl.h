@@ -63,7 +63,7 @@ private:
     void MoveSelectedBy(int dx, int dy);
 
     NotizBoard board_;
-    Bitmap picture_;
+    mutable Bitmap picture_;  // at the scale of the last drawing
     int contextMenuId_ = 0;
     bool dragging_ = false;
     QPoint dragOffset_;

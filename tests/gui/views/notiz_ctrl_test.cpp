@@ -99,6 +99,15 @@ TEST_F(NotizCtrlTest, NotesAreThePictureSizeAndStackedBottomFirst) {
     EXPECT_EQ(frames[0].pen.style, PenStyle::Dotted);
 }
 
+TEST_F(NotizCtrlTest, OnASharperScreenTheNoteKeepsItsSize) {
+    Add("oben", 0, 30, 40);
+    RecordingSurface surface(2.0);
+    board.Draw(surface);
+    const std::vector<DrawOp> pictures = surface.OpsOf(DrawOpKind::Bitmap);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].rect, (PxRect{30, 40, 230, 240}));
+}
+
 // The note face is a handwriting face when one is installed (the build's fonts
 // bring one), else the sans face in italics.
 TEST(NoteFaceTest, HandwritingFaceOrItalicSans) {
