@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include <string>
@@ -186,6 +187,12 @@ TEST_F(NotizCtrlTest, RightClickSelectsAndAsksForTheContextMenu) {
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0].first, 175);
     EXPECT_EQ(menus[0].second, board.mapToGlobal(QPoint(300, 300)));
+
+    // The menu key shows it at the selected note's text.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QApplication::sendEvent(&board, &key);
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1].second, board.mapToGlobal(QPoint(170, 205)));
 }
 
 TEST_F(NotizCtrlTest, DoubleClickAsksToEdit) {
