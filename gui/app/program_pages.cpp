@@ -5,11 +5,14 @@
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/listen_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
+    RegisterListPageCommands();
 }
 
 }  // namespace orvalo
