@@ -10,10 +10,17 @@
 
 #include "core/calendar/list_page.h"
 #include "core/calendar/termin_cache.h"
+#include "core/output/print_doc.h"
 #include "gui/dialogs/suchen_dlg.h"
 #include "gui/toolkit/color_list_ctrl.h"
 #include "gui/toolkit/my_tab_ctrl.h"
 #include "gui/toolkit/simple_ctrls.h"
+#include "app_test_support.h"
+#include "core/app/command_images.h"
+#include "gui/app/app_hooks.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/program_pages.h"
+#include "gui/platform/file_dialogs.h"
 #include "gui/views/day_view_test_support.h"
 
 namespace orvalo {
@@ -25,6 +32,8 @@ using testutil::Timed;
 
 constexpr int kDelete = 32791;
 constexpr int kSearch = 32822;
+constexpr int kListCommand = 32820;
+constexpr int kPrint = 32823;
 
 class ListenDlgTest : public testutil::DayViewTest {
 protected:
@@ -181,6 +190,73 @@ TEST_F(ListenDlgTest, EnglishSnapshots) {
     GetListPageState().search = "arzt";
     page->SetMode(kSearchMode);
     testutil::SaveSnapshot(Bitmap(page->grab().toImage()), "list_page_search_english");
+}
+
+TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
+    Store(Timed(CDate(20, 6, 2008), 9, 0, "Zahnarzt"));
+    Open();
+    std::vector<SaveFileRequest> requests;
+    SetSaveFileResponder([&](const SaveFileRequest& request) {
+        requests.push_back(request);
+        return std::optional<std::string>(data.folder / "liste.pdf");
+    });
+    EXPECT_TRUE(page->OnPageCommand(kPrint));
+    SetSaveFileResponder({});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(data.folder.Read("liste.pdf").substr(0, 5), "%PDF-");
+    bool titled = false;
+    for (const CPrintCommand& command : GetPrintDoc().Commands()) titled = titled || command.text == " Juni 2008";
+    EXPECT_TRUE(titled);  // no group name, then the period
+    EXPECT_TRUE(asked.empty());
+}
+
+// "Terminliste" and "Suchen" from another page of the main window.
+class ListFrameTest : public ::testing::Test {
+protected:
+    ListFrameTest() {
+        SetBaseFolder(user.Root() / "base");
+        user.Root().Write("base/daten/data.ini", "[GLOBAL]\r\n");
+        RegisterCommandImages(0);
+        RegisterProgramPages();
+        GetListPageState() = ListPageState{};
+    }
+    ~ListFrameTest() override {
+        SetModalRunner({});
+        ClearPageFactories();
+        ClearFrameCommands();
+        GetListPageState() = ListPageState{};
+    }
+
+    testutil::PrivateUser user;
+    testutil::ProgramTheme theme;
+    testutil::ScopedFixedClock clock{2008, 6, 17};
+};
+
+TEST_F(ListFrameTest, SearchFromAnotherPageAsksFirst) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    SetModalRunner([](CNewDialog&) { return kIdCancel; });
+    frame.OnCommand(kSearch);
+    EXPECT_EQ(frame.CurrentPage(), kPageDay);  // cancelled: nothing changes
+
+    SetModalRunner([](CNewDialog& opened) {
+        opened.SetText(CSuchenDlg::kSearchEdit, "arzt");
+        opened.accept();
+        return opened.result();
+    });
+    frame.OnCommand(kSearch);
+    ASSERT_EQ(frame.CurrentPage(), kPageList);
+    auto* page = dynamic_cast<CListenDlg*>(frame.Page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->HeadingText(), "Suchen nach: <b>arzt</b>    <link>Neue Suche...</link>");
+
+    ASSERT_TRUE(frame.ShowPage(kPageDay));
+    frame.OnCommand(kListCommand);
+    ASSERT_EQ(frame.CurrentPage(), kPageList);
+    page = dynamic_cast<CListenDlg*>(frame.Page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->HeadingText(), "<link>Juni 2008</link>   ");
 }
 
 }  // namespace
