@@ -80,6 +80,17 @@ void CListenDlg::OnInitDialog() {
     list_->SetColumnType(kColDate, kSortDate);
     list_->SetColumnType(kColEnd, kSortDate);
     list_->SetColumnType(kColTime, kSortTime);
+    // The first column sorts by the dates the rows stand for: a birthday's
+    // cell keeps one form whatever the date format, which the format could misread.
+    list_->SetColumnComparison(kColDate, [this](std::uint32_t a, std::uint32_t b) {
+        const CDate none;
+        const CDate& first = a < rowDates_.size() ? rowDates_[a] : none;
+        const CDate& second = b < rowDates_.size() ? rowDates_[b] : none;
+        if (first.IsEmpty() != second.IsEmpty()) return first.IsEmpty() ? -1 : 1;
+        if (first < second) return -1;
+        if (second < first) return 1;
+        return a < b ? -1 : (a > b ? 1 : 0);
+    });
     list_->SetContextMenu(kContextMenuId);
     list_->SetPrepareMenu(true);
     connect(list_, &CNewListCtrl2::rowSelectionChanged, this, &CMainChildDlg::commandStatesChanged);
@@ -141,6 +152,7 @@ void CListenDlg::UpdateHeading() { SetText(kHeading, HeadingText()); }
 
 void CListenDlg::Refill() {
     list_->DeleteAllRows();
+    rowDates_.clear();
     for (const ListRow& row : CollectListRows(GetListPageState())) AddRow(row);
     list_->AutoSizeColumns(kColText);
     emit commandStatesChanged();
@@ -148,6 +160,7 @@ void CListenDlg::Refill() {
 
 int CListenDlg::AddRow(const ListRow& content) {
     const int row = list_->InsertColorRow(std::string(), GroupColour(content.group));
+    rowDates_.resize(std::max<std::size_t>(rowDates_.size(), list_->RowData(row) + 1));
     WriteRow(row, content);
     return row;
 }
@@ -157,6 +170,7 @@ void CListenDlg::WriteRow(int row, const ListRow& content) {
         list_->SetCellText(row, column, EscapeMarkup(content.cells[static_cast<std::size_t>(column)]));
     list_->SetRowColour(row, GroupColour(content.group));
     list_->SetRowValue(row, content.recordId);
+    if (const std::uint32_t slot = list_->RowData(row); slot < rowDates_.size()) rowDates_[slot] = content.date;
 }
 
 void CListenDlg::OnCommand(int id) {

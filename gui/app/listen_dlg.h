@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gui/app/main_child_dlg.h"
 
@@ -77,6 +78,8 @@ private:
     void RunCommand(int command);
 
     CColorListCtrl* list_ = nullptr;
+    // The date each row is sorted by, by the rows' data (their insertion number).
+    std::vector<CDate> rowDates_;
     CColorBox* groupBox_ = nullptr;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <string>
 #include <vector>
 
@@ -190,6 +192,19 @@ TEST_F(ListenDlgTest, EnglishSnapshots) {
     GetListPageState().search = "arzt";
     page->SetMode(kSearchMode);
     testutil::SaveSnapshot(Bitmap(page->grab().toImage()), "list_page_search_english");
+}
+
+TEST_F(ListenDlgTest, DateColumnSortsByTheDatesWhateverTheFormat) {
+    const testutil::ScopedDateFormat american(1);
+    Store(Birthday(CDate(12, 6, 1970), "Anna"));
+    Store(Timed(CDate(5, 6, 2008), 9, 0, "Fünfter"));
+    Store(Timed(CDate(20, 6, 2008), 9, 0, "Zwanzigster"));
+    Open();
+    page->List()->SortRows(kColText);
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"38. Geb. Anna", "Fünfter", "Zwanzigster"}));
+    page->List()->header()->sectionClicked(kColDate);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Fünfter", "38. Geb. Anna", "Zwanzigster"}));
+    EXPECT_EQ(page->List()->GetCellText(1, kColDate), "12.06.2008");
 }
 
 TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
