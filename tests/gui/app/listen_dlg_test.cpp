@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -208,7 +210,9 @@ TEST_F(ListenDlgTest, DateColumnSortsByTheDatesWhateverTheFormat) {
 }
 
 TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
-    Store(Timed(CDate(20, 6, 2008), 9, 0, "Zahnarzt"));
+    Store(Timed(CDate(20, 6, 2008), 9, 0, "Zahnarzt <b>nicht</b> vergessen"));
+    Store(Timed(CDate(5, 3, 2007), 18, 0, "Chor", kRecurrenceWeekly));
+    Store(Birthday(CDate(12, 6, 1970), "Anna"));
     Open();
     std::vector<SaveFileRequest> requests;
     SetSaveFileResponder([&](const SaveFileRequest& request) {
@@ -223,6 +227,9 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
     for (const CPrintCommand& command : GetPrintDoc().Commands()) titled = titled || command.text == " Juni 2008";
     EXPECT_TRUE(titled);  // no group name, then the period
     EXPECT_TRUE(asked.empty());
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+        std::filesystem::copy_file(data.folder / "liste.pdf", std::string(folder) + "/list_page_print.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 // "Terminliste" and "Suchen" from another page of the main window.
