@@ -223,14 +223,8 @@ void CBgPropertySheet::paintEvent(QPaintEvent*) {
 }
 
 void CBgPropertySheet::accept() {
-    for (int i = 0; i < PageCount(); ++i) {
-        CBgPropertyPage* page = pages_[static_cast<std::size_t>(i)];
-        if (!page->IsInitialized() || page->OnApply()) continue;
-        // The page that refused is shown, whichever was on screen.
-        shown_ = i;
-        SetActivePage(i);
-        return;
-    }
+    for (CBgPropertyPage* page : pages_)
+        if (page->IsInitialized() && !page->OnApply()) return;
     done(kIdOk);
 }
 
