@@ -42,7 +42,7 @@ TEST_F(BackupCommandsTest, ABackupRestoresTheDataFolderAsItWas) {
     const Output restore = Run("restore " + elsewhere / "orvalo2.bk2");
     EXPECT_EQ(restore.status, 0) << restore.err;
     auto expected = saved;
-    expected["daten/gruppen.txt"] = "added after the backup";  // not in the backup: left alone
+    expected[home / "kalender/daten/gruppen.txt"] = "added after the backup";  // not in the backup: left alone
     EXPECT_EQ(DataFiles(), expected);
 }
 

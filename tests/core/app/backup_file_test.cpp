@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,12 @@ std::string Int32(std::int32_t value) {
     return bytes;
 }
 
-// One entry as the format lays it out; length -1 takes the content's.
+// One entry as the format lays it out; without a length the content's.
 std::string Entry(const std::string& name, const std::string& content, std::int32_t count = 3,
-                  std::int32_t format = 5, std::int32_t length = -1) {
+                  std::int32_t format = 5, std::optional<std::int32_t> length = std::nullopt) {
     std::string field = name;
     field.resize(40, '\0');
-    return Int32(format) + field + Int32(length < 0 ? static_cast<std::int32_t>(content.size()) : length) +
+    return Int32(format) + field + Int32(length.value_or(static_cast<std::int32_t>(content.size()))) +
            Int32(count) + content;
 }
 
@@ -145,7 +146,7 @@ const RefusedRow kRefusedRows[] = {
     {"CutShortInAHeader", kGood + Entry("termine.vdt", "neu").substr(0, 30), RestoreStatus::Damaged},
     {"CutShortInAContent", kGood + Entry("termine.vdt", "neuer Inhalt").substr(0, 60), RestoreStatus::Damaged},
     {"NameWithoutItsEnd", Entry(std::string(40, 'n'), "neu"), RestoreStatus::Damaged},
-    {"NegativeLength", Entry("termine.vdt", "neu", 3, 5, -1 - 0x10000), RestoreStatus::Damaged},
+    {"NegativeLength", Entry("termine.vdt", "neu", 3, 5, -3), RestoreStatus::Damaged},
     {"Empty", "", RestoreStatus::Damaged},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedBackupTest, ::testing::ValuesIn(kRefusedRows), testutil::RowName());
@@ -166,7 +167,7 @@ TEST_F(BackupFileTest, NamesThatAreNoPlainFileNamesWriteNothing) {
     for (const char* name : {"../x", "sub/termine.vdt", "a:b", "..", ".", "a\\b", ""}) backup += Entry(name, "böse", 8);
     root.Write("b.bk2", backup + Entry("termine.vdt", "neu", 8));
     auto expected = Files();
-    expected["base/daten/termine.vdt"] = "neu";
+    expected[root / "base/daten/termine.vdt"] = "neu";
     const RestoreResult restored = RestoreBackup(root / "b.bk2");
     EXPECT_EQ(restored.status, RestoreStatus::Restored) << restored.message;
     EXPECT_EQ(restored.restoredFiles, 1);
