@@ -8,6 +8,8 @@
 #include "core/util/string_table.h"
 #include "gui/toolkit/date_picker.h"
 #include "gui/toolkit/message_box.h"
+#include "gui/toolkit/simple_ctrls.h"
+#include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
 namespace {
@@ -18,6 +20,8 @@ constexpr int kRemovedText = 1086;
 constexpr int kAskCurrentText = 1087;
 constexpr int kMonthsKept = 6;
 constexpr int kEnglish = 2;
+constexpr const char* kBeforeDateText = "Nur Termine vor dem ";
+constexpr int kLabelPadding = 4;
 
 }  // namespace
 
@@ -38,8 +42,26 @@ void CWartungDlg::OnInitDialog() {
     SetCheck(kOnlyDoneBox, 1);
     // The English sentence ends with the date.
     ShowControl(kAfterDateLabel, GetCurrentLanguage() != kEnglish);
+    FitTextBeforeDate();
     if (auto* edit = ControlAs<QLineEdit>(kDateEdit))
         connect(edit, &QLineEdit::editingFinished, this, [this] { RewriteDate(); });
+}
+
+void CWartungDlg::FitTextBeforeDate() {
+    const QString text = ToQString(TranslateText(kBeforeDateText)).trimmed();
+    for (auto* label : findChildren<CStaticTextCtrl*>()) {
+        if (ToQString(label->Text()).trimmed() != text) continue;
+        const int needed = label->fontMetrics().horizontalAdvance(text) + kLabelPadding;
+        // The date and what follows it move right, as far as the text needs.
+        const int missing = label->x() + needed - ControlRect(kDateEdit).left;
+        if (missing <= 0) return;
+        label->resize(needed, label->height());
+        for (int id : {kDateEdit, kCalendarButton, kAfterDateLabel}) {
+            const PxRect rect = ControlRect(id);
+            SetControlRect(id, {rect.left + missing, rect.top, rect.right + missing, rect.bottom});
+        }
+        return;
+    }
 }
 
 void CWartungDlg::RewriteDate() { SetDate(kDateEdit, GetDate(kDateEdit)); }

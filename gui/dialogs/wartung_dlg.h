@@ -35,6 +35,8 @@ protected:
 
 private:
     void RewriteDate();
+    // A translation of the text before the date that needs more room pushes the date along.
+    void FitTextBeforeDate();
 
     int deleted_ = -1;
 };

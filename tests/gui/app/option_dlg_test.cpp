@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
 #include "gui/app/option_ctrl.h"
 #include "gui/platform/bitmap_resources.h"
 #include "support/gui_test_support.h"
@@ -69,10 +67,10 @@ TEST_F(OptionCtrlTest, AClickOnALinkAfterScrollingRunsTheEntryUnderThePointer) {
     const QPoint onLink(last.linkRect.left + 3, last.linkRect.top + 2 - board.ScrollPos());
     ASSERT_GE(onLink.y(), 0);
     ASSERT_LT(onLink.y(), board.height());
-    QSignalSpy chosen(&board, &COptionCtrl::commandChosen);
+    std::vector<int> chosen;
+    QObject::connect(&board, &COptionCtrl::commandChosen, [&](int command) { chosen.push_back(command); });
     testutil::Click(&board, onLink);
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toInt(), 106);
+    EXPECT_EQ(chosen, std::vector<int>{106});
     EXPECT_EQ(board.cursor().shape(), LoadCursorResource(kHandCursor).shape()) << "the hand over a link";
     EXPECT_NE(board.cursor().shape(), Qt::ArrowCursor);
 
@@ -86,10 +84,15 @@ TEST_F(OptionCtrlTest, AGreyedEntryRunsNothing) {
     board.AddEntry(kSettingsText, 4, 100);
     board.EnableEntry(0, false);
     board.show();
+    ASSERT_GT(board.ContentHeight(), 0);  // lays the board out
     const PxRect link = board.GetEntry(0).linkRect;
-    QSignalSpy chosen(&board, &COptionCtrl::commandChosen);
+    std::vector<int> chosen;
+    QObject::connect(&board, &COptionCtrl::commandChosen, [&](int command) { chosen.push_back(command); });
     testutil::Click(&board, QPoint(link.left + 2, link.top + 2));
-    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_TRUE(chosen.empty());
+    board.EnableEntry(0, true);
+    testutil::Click(&board, QPoint(link.left + 2, link.top + 2));
+    EXPECT_EQ(chosen, std::vector<int>{100});
 }
 
 TEST_F(OptionCtrlTest, ThePageListsItsEntriesAndGreysTheImport) {
@@ -106,6 +109,15 @@ TEST_F(OptionCtrlTest, ThePageListsItsEntriesAndGreysTheImport) {
     EXPECT_FALSE(page.Board()->GetEntry(5).enabled);
     EXPECT_FALSE(page.IsCommandEnabled(32862).value_or(true));
     testutil::SaveSnapshot(page.RenderClient(), "option_page_de");
+}
+
+TEST_F(OptionCtrlTest, ThePageInEnglish) {
+    testutil::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
+    COptionDlg page;
+    page.resize(800, 480);
+    page.show();
+    EXPECT_EQ(page.Board()->GetEntry(0).title, "Program settings");
+    testutil::SaveSnapshot(page.RenderClient(), "option_page_en");
 }
 
 TEST(OptionDlgHeader, PictureByLanguage) {

@@ -107,10 +107,14 @@ TEST_F(WartungDlgTest, WithoutADateNothingIsAskedOrDeleted) {
 }
 
 TEST_F(WartungDlgTest, EnglishEndsTheSentenceWithTheDate) {
+    Dlg german;
+    german.show();
     testutil::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
     Dlg dialog;
     dialog.show();
     EXPECT_FALSE(testutil::IsShown(dialog, Dlg::kAfterDateLabel));
+    EXPECT_GT(dialog.ControlRect(Dlg::kDateEdit).left, german.ControlRect(Dlg::kDateEdit).left)
+        << "the longer English text pushes the date along";
     testutil::SaveSnapshot(dialog.RenderClient(), "wartung_en");
 }
 
