@@ -22,6 +22,9 @@ constexpr Rgb kDescriptionColour{60, 60, 60};
 constexpr Rgb kLinkColour{103, 103, 213};
 constexpr Rgb kGreyedColour{150, 150, 150};
 constexpr int kWrapFlags = kTextWordBreak | kTextNoPrefix;
+// The wrapped lines may end a pixel or two past the measured width: the gap
+// between the columns has room for that, so nothing is cut off.
+constexpr int kDrawFlags = kWrapFlags | kTextNoClip;
 
 std::vector<std::string> SplitAtBars(const std::string& text) {
     std::vector<std::string> parts;
@@ -151,13 +154,13 @@ void COptionCtrl::PaintContent(DrawSurface& surface) {
         int y = entry.top;
         y += surface.DrawText(entry.title, {left, y, entry.textRight, contentHeight_}, fonts.title,
                               entry.enabled ? kTitleColour : kGreyedColour,
-                              kWrapFlags) +
+                              kDrawFlags) +
              spacing / 2;
         y += surface.DrawText(entry.description, {left, y, entry.textRight, contentHeight_}, fonts.description,
-                              entry.enabled ? kDescriptionColour : kGreyedColour, kWrapFlags) +
+                              entry.enabled ? kDescriptionColour : kGreyedColour, kDrawFlags) +
              spacing / 2;
         surface.DrawText(entry.link, {left, y, entry.textRight, contentHeight_}, fonts.link,
-                         entry.enabled ? kLinkColour : kGreyedColour, kWrapFlags);
+                         entry.enabled ? kLinkColour : kGreyedColour, kDrawFlags);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "gui/dialogs/option_sheet.h"
 
-#include <QLineEdit>
+#include <QEvent>
 
 #include <algorithm>
-#include <functional>
 
 #include "core/app/data_folder_change.h"
 #include "core/app/global_daten.h"
@@ -28,10 +27,6 @@ constexpr int kFirstExitText = 2220;
 constexpr int kExitTexts = 2;
 constexpr int kSoundFilterText = 41315;
 constexpr int kSoundTitleText = 41316;
-
-void ConnectLeave(CNewDialog& dialog, int id, const std::function<void()>& onLeave) {
-    if (auto* edit = dialog.ControlAs<QLineEdit>(id)) QObject::connect(edit, &QLineEdit::editingFinished, &dialog, onLeave);
-}
 
 }  // namespace
 
@@ -64,8 +59,15 @@ void CStammOptionPage::OnInitDialog() {
         if (!groups.IsFree(slot)) AddItem(kGroupCombo, groups.GetName(slot), slot);
     SetCurSel(kGroupCombo, FindItemData(kGroupCombo, values_.birthdayGroup));
     SetText(kSoundEdit, values_.sound);
-    ConnectLeave(*this, kBeginEdit, [this] { RewriteTime(kBeginEdit); });
-    ConnectLeave(*this, kEndEdit, [this] { RewriteTime(kEndEdit); });
+    for (int id : {kBeginEdit, kEndEdit})
+        if (QWidget* edit = Control(id)) edit->installEventFilter(this);
+}
+
+bool CStammOptionPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut)
+        for (int id : {kBeginEdit, kEndEdit})
+            if (watched == Control(id)) RewriteTime(id);
+    return CBgPropertyPage::eventFilter(watched, event);
 }
 
 void CStammOptionPage::RewriteTime(int id) {

@@ -46,6 +46,8 @@ public:
 protected:
     void OnInitDialog() override;
     void OnCommand(int id) override;
+    // Leaving a time edit shows the typed time in the normal form.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Takes the controls into the values; false after telling what is wrong.

@@ -1,6 +1,6 @@
 #include "gui/dialogs/wartung_dlg.h"
 
-#include <QLineEdit>
+#include <QEvent>
 
 #include "core/calendar/termin_cache.h"
 #include "core/calendar/termin_commands.h"
@@ -43,8 +43,12 @@ void CWartungDlg::OnInitDialog() {
     // The English sentence ends with the date.
     ShowControl(kAfterDateLabel, GetCurrentLanguage() != kEnglish);
     FitTextBeforeDate();
-    if (auto* edit = ControlAs<QLineEdit>(kDateEdit))
-        connect(edit, &QLineEdit::editingFinished, this, [this] { RewriteDate(); });
+    if (QWidget* edit = Control(kDateEdit)) edit->installEventFilter(this);
+}
+
+bool CWartungDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == Control(kDateEdit)) RewriteDate();
+    return CNewDialog::eventFilter(watched, event);
 }
 
 void CWartungDlg::FitTextBeforeDate() {

@@ -32,6 +32,8 @@ public:
 protected:
     void OnInitDialog() override;
     void OnCommand(int id) override;
+    // Leaving the date edit shows a typed date in the user's format.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RewriteDate();

@@ -63,6 +63,14 @@ const TimesRow kTimesRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OptionSheetTimesTest, ::testing::ValuesIn(kTimesRows), testutil::RowName());
 
+TEST_F(OptionSheetTest, LeavingATimeEditRewritesItsText) {
+    COptionSheet sheet;
+    sheet.show();
+    sheet.TimesPage()->SetText(Times::kBeginEdit, "7.5");
+    testutil::LeaveControl(*sheet.TimesPage(), Times::kBeginEdit);
+    EXPECT_EQ(sheet.TimesPage()->GetText(Times::kBeginEdit), CTimeOfDay(7, 5).Format());
+}
+
 TEST_F(OptionSheetTest, LeavingThePageWithWrongTimesIsRefused) {
     COptionSheet sheet;
     sheet.show();

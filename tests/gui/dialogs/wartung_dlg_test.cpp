@@ -100,6 +100,9 @@ TEST_F(WartungDlgTest, WithoutADateNothingIsAskedOrDeleted) {
     StoreRecords();
     Dlg dialog;
     dialog.show();
+    dialog.SetText(Dlg::kDateEdit, "1.6.11");
+    testutil::LeaveControl(dialog, Dlg::kDateEdit);
+    EXPECT_EQ(dialog.GetText(Dlg::kDateEdit), CDate(1, 6, 2011).Format()) << "leaving the edit shows the date in full";
     dialog.SetText(Dlg::kDateEdit, "kein Datum");
     testutil::ClickControl(dialog, Dlg::kCleanUpButton);
     EXPECT_TRUE(messages.texts.empty());
