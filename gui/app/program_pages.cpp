@@ -5,8 +5,8 @@
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
-#include "gui/app/option_dlg.h"
 #include "gui/app/listen_dlg.h"
+#include "gui/app/option_dlg.h"
 
 namespace orvalo {
 

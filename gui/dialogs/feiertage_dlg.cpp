@@ -1,21 +1,19 @@
 #include "gui/dialogs/feiertage_dlg.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-
 #include "core/app/global_daten.h"
 #include "core/calendar/feiertage.h"
 #include "core/calendar/holiday_catalogue.h"
+#include "core/util/markup_text.h"
 #include "core/util/string_table.h"
 #include "gui/toolkit/message_box.h"
-#include "gui/toolkit/widget_helpers.h"
+#include "gui/toolkit/new_list_ctrl.h"
 
 namespace orvalo {
 namespace {
 
 constexpr int kRegionHintText = 29042;
-constexpr int kDateColumnText = 29400;
-constexpr int kNameColumnText = 29401;
+constexpr int kFirstColumnText = 29400;  // "Datum", then "Feiertag"
+constexpr int kNameColumn = 1;
 
 }  // namespace
 
@@ -43,52 +41,50 @@ CMyFeiertageDlg::CMyFeiertageDlg(CFeiertage& holidays, int year, QWidget* parent
 void CMyFeiertageDlg::OnInitDialog() {
     for (int region = 0; region < kRegionCount; ++region) AddItem(kRegionCombo, LoadText(RegionNameId(region)), region);
     SetCurSel(kRegionCombo, FindItemData(kRegionCombo, holidays_.GetRegion()));
-    if (auto* list = ControlAs<QTreeWidget>(kList)) {
-        list->setHeaderLabels({ToQString(LoadText(kDateColumnText)), ToQString(LoadText(kNameColumnText))});
-        list->header()->setStretchLastSection(true);
-        list->setColumnWidth(0, list->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
+    if (CNewListCtrl2* list = List()) {
+        list->SetColumnCount(2);
+        list->SetColumnTitles(kFirstColumnText);
+        list->SetColumnWidths(kNameColumn, nullptr);
     }
     FillList();
 }
 
+CNewListCtrl2* CMyFeiertageDlg::List() const { return ControlAs<CNewListCtrl2>(kList); }
+
+// Each row carries its list position: the same holiday may be listed twice in a stored setting.
 void CMyFeiertageDlg::FillList() {
-    auto* list = ControlAs<QTreeWidget>(kList);
+    CNewListCtrl2* list = List();
     if (list == nullptr) return;
-    list->clear();
+    list->DeleteAllRows();
     holidays_.ComputeYear(year_);
     for (int i = 0; i < holidays_.GetCount(); ++i) {
-        auto* row = new QTreeWidgetItem(list, {ToQString(holidays_.GetDate(i).Format()), ToQString(holidays_.GetName(i))});
-        row->setData(0, Qt::UserRole, holidays_.GetIndex(i));
+        const int row = list->InsertRow(EscapeMarkup(holidays_.GetDate(i).Format()));
+        list->SetCellText(row, kNameColumn, EscapeMarkup(holidays_.GetName(i)));
+        list->SetRowData(row, static_cast<std::uint32_t>(i));
     }
+    list->AutoSizeColumns(kNameColumn);
     EnableControl(kRemoveButton, false);
 }
 
-int CMyFeiertageDlg::RowCount() const {
-    const auto* list = ControlAs<QTreeWidget>(kList);
-    return list != nullptr ? list->topLevelItemCount() : 0;
-}
+int CMyFeiertageDlg::RowCount() const { return List() != nullptr ? List()->RowCount() : 0; }
 
 int CMyFeiertageDlg::RowHoliday(int row) const {
-    const auto* list = ControlAs<QTreeWidget>(kList);
-    const QTreeWidgetItem* item = list != nullptr ? list->topLevelItem(row) : nullptr;
-    return item != nullptr ? item->data(0, Qt::UserRole).toInt() : -1;
+    if (List() == nullptr || row < 0 || row >= RowCount()) return -1;
+    return holidays_.GetIndex(static_cast<int>(List()->RowData(row)));
 }
 
 std::string CMyFeiertageDlg::RowText(int row, int column) const {
-    const auto* list = ControlAs<QTreeWidget>(kList);
-    const QTreeWidgetItem* item = list != nullptr ? list->topLevelItem(row) : nullptr;
-    return item != nullptr ? FromQString(item->text(column)) : std::string();
+    return List() != nullptr ? List()->GetCellText(row, column) : std::string();
 }
 
 void CMyFeiertageDlg::SelectRow(int row) {
-    if (auto* list = ControlAs<QTreeWidget>(kList)) list->setCurrentItem(list->topLevelItem(row));
+    if (List() != nullptr) List()->SelectOnly(row);
 }
 
 int CMyFeiertageDlg::SelectedRow() const {
-    const auto* list = ControlAs<QTreeWidget>(kList);
-    if (list == nullptr) return -1;
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.front());
+    if (List() == nullptr) return -1;
+    const std::vector<int> selected = List()->SelectedRows();
+    return selected.empty() ? -1 : selected.front();
 }
 
 void CMyFeiertageDlg::ReadRegion() {

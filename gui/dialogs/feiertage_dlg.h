@@ -8,6 +8,7 @@
 namespace orvalo {
 
 class CFeiertage;
+class CNewListCtrl2;
 
 class CMyFeierAuswahlDlg : public CNewDialog {
     Q_OBJECT
@@ -61,6 +62,7 @@ protected:
 
 private:
     void ReadRegion();
+    CNewListCtrl2* List() const;
     void FillList();
     int SelectedRow() const;
 
