@@ -1,6 +1,7 @@
 #include "cli/builtin_commands.h"
 
 #include "cli/agenda_command.h"
+#include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
 
 namespace orvalo::cli {
@@ -9,6 +10,7 @@ void RegisterBuiltinCommands() {
     // Each command file adds its own Register...Command() call here.
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
+    RegisterBackupCommands();
 }
 
 }  // namespace orvalo::cli

@@ -7,12 +7,14 @@
 #include "gui/app/day_dlg.h"
 #include "gui/app/notizen_dlg.h"
 #include "gui/app/listen_dlg.h"
+#include "gui/app/option_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
     RegisterPageFactory(kPageNotes, [](QWidget* parent) { return std::make_unique<CNotizenDlg>(parent); });
+    RegisterPageFactory(kPageOptions, [](QWidget* parent) { return std::make_unique<COptionDlg>(parent); });
     RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
     RegisterListPageCommands();
 }
