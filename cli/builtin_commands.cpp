@@ -2,6 +2,7 @@
 
 #include "cli/agenda_command.h"
 #include "cli/holidays_command.h"
+#include "cli/tasks_command.h"
 
 namespace orvalo::cli {
 
@@ -9,6 +10,7 @@ void RegisterBuiltinCommands() {
     // Each command file adds its own Register...Command() call here.
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
+    RegisterTasksCommand();
 }
 
 }  // namespace orvalo::cli
