@@ -4,12 +4,14 @@
 
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/aufgaben_dlg.h"
 #include "gui/app/day_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
 }
 
 }  // namespace orvalo

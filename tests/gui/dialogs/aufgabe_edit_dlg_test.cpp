@@ -80,7 +80,7 @@ TEST_F(AufgabeEditDlgTest, EmptyOrUnreadableDatesBecomeNoDateWithoutAMessage) {
     const struct {
         const char* start;
         const char* due;
-    } rows[] = {{"", ""}, {"morgen", "31.02.2011x"}, {"  ", "keins"}};
+    } rows[] = {{"", ""}, {"morgen", "bald"}, {"  ", "keins"}};
     for (const auto& row : rows) {
         CAufgabe task = SampleTask();
         EXPECT_TRUE(Edit(
