@@ -1,6 +1,7 @@
 #include "gui/app/aufgaben_dlg.h"
 
 #include <QDir>
+#include <QEvent>
 
 #include <cerrno>
 
@@ -55,6 +56,7 @@ void CAufgabenDlg::OnInitDialog() {
     ReplaceControl(kListId, list_);
     SetHeaderBitmap(HeaderBitmapOf(GetCurrentLanguage()));
     SetUpList();
+    list_->viewport()->installEventFilter(this);
     // The list takes the keys whenever the page has the focus.
     setFocusProxy(list_);
     connect(list_, &CNewListCtrl2::rowSelectionChanged, this, &CMainChildDlg::commandStatesChanged);
@@ -88,6 +90,11 @@ void CAufgabenDlg::SetUpList() {
 }
 
 void CAufgabenDlg::OnActivatePage() { list_->setFocus(); }
+
+bool CAufgabenDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (list_ != nullptr && watched == list_->viewport() && event->type() == QEvent::Resize) list_->FitColumns();
+    return CMainChildDlg::eventFilter(watched, event);
+}
 
 // The rows come in the order of their start dates, so the list needs no sorting.
 void CAufgabenDlg::Fill() {

@@ -40,6 +40,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // The columns follow the list's width, with or without rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpList();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 #include <optional>
@@ -13,12 +14,15 @@
 
 #include "core/calendar/task_list.h"
 #include "core/util/string_table.h"
+#include "gui/app/app_hooks.h"
+#include "gui/app/main_frame.h"
 #include "gui/dialogs/aufgabe_edit_dlg.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/file_dialogs.h"
 #include "gui/platform/recording_surface.h"
 #include "gui/toolkit/cell_render.h"
 #include "gui/toolkit/list_row_paint.h"
+#include "gui/toolkit/menu_builder.h"
 #include "gui/toolkit/big_list_ctrl.h"
 #include "gui/views/day_view_test_support.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
@@ -126,6 +130,17 @@ TEST_F(AufgabenDlgTest, RowsAreSortedByStartWithTheirStyleAndPicture) {
     EXPECT_EQ(List().RowHeight(), 36);
 }
 
+TEST_F(AufgabenDlgTest, ColumnsFillTheListEvenWithoutRows) {
+    Open();
+    for (const QSize size : {QSize(900, 500), QSize(700, 400)}) {
+        page->resize(size);
+        QCoreApplication::processEvents();
+        int sum = 0;
+        for (int c = 0; c < kTaskColumnCount; ++c) sum += List().header()->sectionSize(c);
+        EXPECT_EQ(sum, List().viewport()->width() - 2) << size.width();
+    }
+}
+
 TEST_F(AufgabenDlgTest, NewTaskIsStoredAddedAtTheEndAndSelected) {
     Store(SampleTasks());
     Open();
@@ -199,6 +214,30 @@ TEST_F(AufgabenDlgTest, DoneTogglesWithItsCheckMark) {
     page->OnPageCommand(kDone);
     EXPECT_EQ(List().CellText(row, kTaskColumnText), "<gray>Post");
     EXPECT_EQ(List().CellImage(row, 0), kTaskDone);
+}
+
+TEST_F(AufgabenDlgTest, TheFramesMenuShowsTheDoneMark) {
+    Store(SampleTasks());
+    RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ShowPage(kPageTasks));
+    auto* shown = dynamic_cast<CAufgabenDlg*>(frame.Page());
+    ASSERT_NE(shown, nullptr);
+    QAction* done = nullptr;
+    QMenu* menu = nullptr;
+    for (QAction* top : frame.menuBar()->actions())
+        if (top->menu() != nullptr)
+            for (QAction* action : top->menu()->actions())
+                if (CommandOfAction(action) == kDone) done = action, menu = top->menu();
+    ASSERT_NE(done, nullptr);
+    for (const auto& [text, checked] : {std::pair{"Post", true}, std::pair{"Ohne Beginn", false}}) {
+        for (int r = 0; r < shown->List()->RowCount(); ++r)
+            if (shown->List()->GetCellText(r, kTaskColumnText) == text) shown->List()->SelectOnly(r);
+        emit menu->aboutToShow();
+        EXPECT_TRUE(done->isEnabled()) << text;
+        EXPECT_EQ(done->isChecked(), checked) << text;
+    }
+    RegisterPageFactory(kPageTasks, {});
 }
 
 TEST_F(AufgabenDlgTest, DeleteDoneTasksAsksThenRefills) {
