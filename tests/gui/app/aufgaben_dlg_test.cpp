@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -294,6 +296,10 @@ TEST_F(AufgabenDlgTest, PrintWritesThePdfTheUserNames) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].suggested.ends_with("/Aufgaben.pdf"));
     EXPECT_EQ(data.folder.Read("aufgaben.pdf").substr(0, 5), "%PDF-");
+    // For people to look at, as the page snapshots are.
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+        std::filesystem::copy_file(data.folder / "aufgaben.pdf", std::string(folder) + "/tasks_print.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 // The page as people see it, in German and English (saved with ORVALO_SNAPSHOT_DIR).
