@@ -6,12 +6,15 @@
 #include "gui/app/app_hooks.h"
 #include "gui/app/aufgaben_dlg.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/listen_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
     RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
+    RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
+    RegisterListPageCommands();
 }
 
 }  // namespace orvalo

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/list_cell_markup.h"
 #include "core/util/list_order.h"
@@ -71,6 +72,11 @@ void CNewListCtrl2::SetColumnCount(int count) {
     types_.assign(static_cast<std::size_t>(count), 0);
     widths_.assign(static_cast<std::size_t>(count), 0);
     aligns_.resize(static_cast<std::size_t>(count), kTextLeft);
+    comparisons_.assign(static_cast<std::size_t>(count), RowComparison());
+}
+
+void CNewListCtrl2::SetColumnComparison(int column, RowComparison compare) {
+    if (column >= 0 && column < ColumnCount()) comparisons_[static_cast<std::size_t>(column)] = std::move(compare);
 }
 
 void CNewListCtrl2::SetColumnTitles(int firstStringId) {
@@ -224,8 +230,10 @@ int CNewListCtrl2::CompareRows(std::uint32_t a, std::uint32_t b) const {
     return orvalo::CompareRows(type, {textA, a}, {textB, b}, stableTies_);
 }
 
-void CNewListCtrl2::SortRows(int column, const RowComparison& compare) {
+void CNewListCtrl2::SortRows(int column, const RowComparison& given) {
     if (column >= 0) sortColumn_ = column;
+    const bool own = sortColumn_ >= 0 && sortColumn_ < ColumnCount() && comparisons_[static_cast<std::size_t>(sortColumn_)];
+    const RowComparison& compare = given || !own ? given : comparisons_[static_cast<std::size_t>(sortColumn_)];
     QTreeWidgetItem* current = currentItem();
     std::vector<QTreeWidgetItem*> selected;
     for (QTreeWidgetItem* item : selectedItems()) selected.push_back(item);

@@ -80,6 +80,9 @@ public:
     void SortRows(int column = -1, const RowComparison& compare = {});
     int SortColumn() const { return sortColumn_; }
     void SetStableTies(bool on) { stableTies_ = on; }
+    // A comparison of the owner's for one column, used instead of the column
+    // type (by header clicks too); an empty one returns to the type.
+    void SetColumnComparison(int column, RowComparison compare);
     // The order of two rows (by their data) in the sort column.
     int CompareRows(std::uint32_t a, std::uint32_t b) const;
 
@@ -150,6 +153,7 @@ private:
     std::vector<int> types_;
     std::vector<int> widths_;
     std::vector<int> aligns_;
+    std::vector<RowComparison> comparisons_;
     int stretch_ = -1;
     int sortColumn_ = 0;
     bool stableTies_ = true;

@@ -224,5 +224,22 @@ TEST_F(ListRowPaintTest, BigRowStripesIconAndTwoLines) {
     EXPECT_EQ(surface_.OpsOf(DrawOpKind::Line).at(0).pen.colour, kBigStripeRule);
 }
 
+TEST_F(ListRowPaintTest, FlowRowFlowsItsCellsInTheirLabels) {
+    ListRowPaint row = Row({"<b>Name</b>", "Seite <link>2</link>"});
+    row.bounds = {0, 40, 300, 74};
+    for (ListCellBox& cell : row.cells) cell.label.top = 40, cell.label.bottom = 74;
+    PaintFlowListRow(surface_, row, Colours(), Rgb(0, 0, 255));
+    EXPECT_EQ(surface_.OpsOf(DrawOpKind::Fill).at(0).rect, row.bounds);
+    const DrawOp* name = surface_.FindText("Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->font.IsBold());
+    EXPECT_GE(name->rect.left, 16);
+    const DrawOp* link = surface_.FindText("2");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->colour, Rgb(0, 0, 255));
+    EXPECT_TRUE(link->font.underline);
+    EXPECT_GE(link->rect.left, 100);
+}
+
 }  // namespace
 }  // namespace orvalo

@@ -3,6 +3,7 @@
 
 #include "gui/toolkit/new_list_ctrl.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -142,6 +143,22 @@ TEST_F(NewListCtrlTest, KeyboardMovesSelectsOpensAndDeletes) {
     list.clearSelection();
     Press(&list, Qt::Key_Delete);
     EXPECT_EQ(deletes, 1);  // nothing selected, nothing to delete
+}
+
+TEST_F(NewListCtrlTest, RightClickSelectsTheRowAndAsksForTheFramesMenu) {
+    CNewListCtrl3 list;
+    Fill(list);
+    list.show();
+    list.SetContextMenu(154);
+    list.SetPrepareMenu(true);
+    list.SelectOnly(0);
+    std::vector<int> menus;
+    QObject::connect(&list, &CNewListCtrl2::contextMenuRequested, [&](int menu, QPoint) { menus.push_back(menu); });
+    const QPoint onRow2 = list.visualItemRect(list.topLevelItem(2)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow2, list.viewport()->mapToGlobal(onRow2));
+    QApplication::sendEvent(list.viewport(), &event);
+    EXPECT_EQ(menus, std::vector<int>{154});
+    EXPECT_EQ(list.SelectedRows(), std::vector<int>{2});
 }
 
 TEST_F(NewListCtrlTest, WidthsFromSamplesFitTheClientArea) {
