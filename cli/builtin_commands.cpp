@@ -3,6 +3,7 @@
 #include "cli/agenda_command.h"
 #include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
+#include "cli/tasks_command.h"
 
 namespace orvalo::cli {
 
@@ -11,6 +12,7 @@ void RegisterBuiltinCommands() {
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
     RegisterBackupCommands();
+    RegisterTasksCommand();
 }
 
 }  // namespace orvalo::cli

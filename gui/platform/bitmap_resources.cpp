@@ -38,6 +38,7 @@ constexpr StripSource kStrips[] = {
     {104, "checkbox"},
     {113, "msgbox"},
     {147, "options"},
+    {175, "taskstates"},
     // The language list shows the same flags as the language command's toolbar images.
     {24595, "commands", 41, 6},
 };
