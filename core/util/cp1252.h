@@ -38,4 +38,7 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The first `count` characters of a UTF-8 text, never cut inside one.
+std::string Utf8Head(std::string_view utf8, std::size_t count);
+
 }  // namespace orvalo
