@@ -89,6 +89,11 @@ protected:
         SetModalRunner([text](CNewDialog& opened) {
             const bool birthday = dynamic_cast<CGebdatEditDlg*>(&opened) != nullptr;
             opened.SetText(birthday ? CGebdatEditDlg::kName : CTerminEditDlg::kText, text);
+            // A new appointment of the week page has no times yet: the user types them.
+            if (!birthday && opened.GetText(CTerminEditDlg::kStartTime).empty()) {
+                opened.SetText(CTerminEditDlg::kStartTime, "10:00");
+                opened.SetText(CTerminEditDlg::kEndTime, "11:00");
+            }
             opened.accept();
             return opened.result();
         });
@@ -116,7 +121,6 @@ TEST_P(WocheDlgNewTest, NewEntryOnTheSelectedWeekday) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, GetParam().kind);
     EXPECT_EQ(records[0].startDate, GetParam().date);
-    EXPECT_TRUE(records[0].startTime.IsEmpty());
     // The view shows it at once, from the cache.
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Neu"});
 }

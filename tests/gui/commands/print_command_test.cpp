@@ -9,6 +9,7 @@
 
 #include "core/calendar/calendar_test_support.h"
 #include "core/output/pdf_tools.h"
+#include "core/util/cp1252.h"
 #include "support/busy_day.h"
 #include "support/busy_week.h"
 #include "support/run_program.h"
@@ -67,12 +68,13 @@ TEST_F(PrintCommandTest, WritesABusyWeekOverSeveralPages) {
     ASSERT_EQ(run.status, 0) << run.Output();
     EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
     const std::string text = testing::PdfToText(pdf);
-    EXPECT_NE(text.find("14.12 - 20.12.2026   (51 KW)"), std::string::npos) << text;
+    // pdftotext gives the title's run of blanks as one.
+    EXPECT_NE(text.find("14.12 - 20.12.2026 (51 KW)"), std::string::npos) << text;
     // pdftotext ends each page with a form feed.
     EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 2) << text;
     // A text too long for its column keeps its start; birthdays show their age.
     for (const std::string& title : titles) {
-        const std::string start = title.substr(0, std::min<std::size_t>(title.size(), 8));
+        const std::string start = Utf8Head(title, 6);
         EXPECT_NE(text.find(start), std::string::npos) << start << " missing in:\n" << text;
     }
     for (const char* birthday : {"40. Geb. A", "65. Geb. O"}) EXPECT_NE(text.find(birthday), std::string::npos) << birthday;

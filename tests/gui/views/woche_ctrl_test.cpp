@@ -217,8 +217,9 @@ TEST_P(WocheHitTest, ClickSelectsTheCellUnderIt) {
     view.SelectCell(3, 3);
     testutil::Click(&view, GetParam().at);
     EXPECT_EQ((PxPoint{view.SelectedWeekday(), view.SelectedRow()}), GetParam().cell);
-    EXPECT_EQ(view.SelectedEntry(), GetParam().cell == PxPoint{0, 0} ? 0 : -1);
-    EXPECT_EQ(view.GetSelectedTerminId() != 0, GetParam().cell == PxPoint{0, 0});
+    const bool onEntry = GetParam().cell == PxPoint{0, 0};
+    EXPECT_EQ(view.SelectedEntry(), onEntry ? 0 : -1);
+    EXPECT_EQ(view.GetSelectedTerminId() != 0, onEntry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WocheHitTest,
@@ -275,7 +276,8 @@ TEST_F(WocheCtrlTest, ALongTextIsCutWhereTheBoxEndsAtACharacter) {
     Store({Timed(kMonday, 10, 0, "Kurz")});
     view.RefreshData();
     CTerminCache::Get().Clear();
-    const DrawOp* fits = Render().FindText("Kurz");
+    const RecordingSurface again = Render();
+    const DrawOp* fits = again.FindText("Kurz");
     ASSERT_NE(fits, nullptr);
     EXPECT_EQ(fits->lines[0].text, "Kurz");
 }
