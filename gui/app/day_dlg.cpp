@@ -10,6 +10,7 @@
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/views/day_ctrl.h"
+#include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -63,6 +64,22 @@ void CDayDlg::OnInitDialog() {
 }
 
 void CDayDlg::OnActivatePage() { view_->setFocus(); }
+
+bool CDayDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+    if (view_ == nullptr) return false;
+    switch (event) {
+        case MiniCalendarEvent::PageStart:
+            calendar.SetDrillDown(true);
+            calendar.SetDate(view_->Date(1));
+            return true;
+        case MiniCalendarEvent::DoubleClicked:
+            // The view stays as it is when the pick is empty or shown already.
+            if (!calendar.PickedDay().IsEmpty()) view_->SetDate(calendar.PickedDay());
+            return true;
+        case MiniCalendarEvent::Picked: return false;
+    }
+    return false;
+}
 
 std::optional<bool> CDayDlg::IsCommandEnabled(int command) const {
     const bool itemSelected = view_ != nullptr && view_->SelectedItem() >= 0;

@@ -8,6 +8,7 @@
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
+#include "gui/views/mini_calendar_ctrl.h"
 #include "gui/views/woche_ctrl.h"
 
 namespace orvalo {
@@ -73,6 +74,22 @@ void CWocheDlg::ShowWeekOf(const CDate& day) {
     CTerminCache::Get().Clear();
     view_->SetDate(day);
     view_->RefreshData();
+}
+
+bool CWocheDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+    if (view_ == nullptr) return false;
+    switch (event) {
+        case MiniCalendarEvent::PageStart:
+            calendar.SetDrillDown(true);
+            calendar.SetDate(GetPageState().weekPageDate.IsEmpty() ? CDate::Today() : GetPageState().weekPageDate);
+            return true;
+        case MiniCalendarEvent::DoubleClicked:
+            // Nothing happens while no day is picked.
+            ShowWeekOf(calendar.PickedDay());
+            return true;
+        case MiniCalendarEvent::Picked: return false;
+    }
+    return false;
 }
 
 std::optional<bool> CWocheDlg::IsCommandEnabled(int command) const {

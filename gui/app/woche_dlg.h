@@ -35,6 +35,8 @@ public:
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
     void RefreshData() override;
+    // The mini calendar shows the month of the shown week; its double click shows the picked day's week.
+    bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) override;
 
 protected:
     void OnInitDialog() override;
