@@ -9,6 +9,7 @@
 #include "gui/app/notizen_dlg.h"
 #include "gui/app/listen_dlg.h"
 #include "gui/app/option_dlg.h"
+#include "gui/app/woche_dlg.h"
 
 namespace orvalo {
 
@@ -19,6 +20,7 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
     RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
     RegisterListPageCommands();
+    RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
 }
 
 }  // namespace orvalo
