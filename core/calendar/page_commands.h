@@ -22,4 +22,14 @@ CTermin NewBirthday(const CDate& day);
 // reminder worked out for the new moment, as the editor would. False for a slot outside 0..48.
 bool PasteIntoDay(const CTermin& source, const CDate& day, int slot, CTermin& copy);
 
+// A new appointment on the month page: timed, without times, on the day
+// (today when it is empty).
+CTermin NewMonthTermin(const CDate& day);
+
+// The copy of `source` pasted onto a day of the month page: an all-day entry
+// keeps its length in days from the day on, any other starts and ends on the
+// day with its times. Every other field and the reminder as for PasteIntoDay.
+// False for an empty day.
+bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy);
+
 }  // namespace orvalo

@@ -11,6 +11,7 @@ namespace orvalo {
 
 struct CalendarPageState {
     CDate dayPageDate;  // empty: the page starts on today
+    CDate monthPageDate;  // empty: the page starts on today's month
     std::uint32_t copiedTerminId = 0;  // 0: nothing copied
 };
 

@@ -5,11 +5,13 @@
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/month_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
 }
 
 }  // namespace orvalo

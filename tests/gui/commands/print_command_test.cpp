@@ -53,9 +53,10 @@ struct Mistake {
 TEST_F(PrintCommandTest, MistakesGiveStatusTwoAndSayWhy) {
     const std::string unwritable = "print day 2026-12-14 --pdf " + home_ / "no/such/folder/x.pdf";
     const Mistake mistakes[] = {
-        {"print", "print day JJJJ-MM-TT --pdf DATEI"},
-        {"print week 2026-12-14 --pdf x.pdf", "print day JJJJ-MM-TT --pdf DATEI"},
-        {"print day 2026-12-14", "print day JJJJ-MM-TT --pdf DATEI"},
+        {"print", "print day|month JJJJ-MM-TT --pdf DATEI"},
+        {"print decade 2026-12-14 --pdf x.pdf", "print day|month JJJJ-MM-TT --pdf DATEI"},
+        {"print day 2026-12-14", "print day|month JJJJ-MM-TT --pdf DATEI"},
+        {"print month 2026-12", "print day|month JJJJ-MM-TT --pdf DATEI"},
         {"print day 2026-02-30 --pdf x.pdf", "„2026-02-30“ ist kein Datum"},
         {unwritable.c_str(), "konnte nicht geschrieben werden"},
     };
