@@ -1,4 +1,4 @@
-// "orvalo2 print day ...", run as a user would run it: without a display.
+// "orvalo2 print day|month ...", run as a user would run it: without a display.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,27 @@ TEST_F(PrintCommandTest, WritesTheBusyDayAsACheckedPdf) {
     if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
         testing::RenderedPage page;
         EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-day", page, true));
+    }
+}
+
+TEST_F(PrintCommandTest, WritesABusyMonthAsACheckedPdf) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    data_.Setting("FeiertageS", 9);  // Nordrhein-Westfalen with its default list
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "monat.pdf";
+    const testutil::ProgramRun run = Run("print month 2026-12-31 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"Dezember 2026", "1. Weihnachtsfeiertag", "2. Weihnachtsfeiertag", "Messe Stuttgart",
+                                 "Anna Beispiel", "Sport", "Mo", "So"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(data_.RecordFile(), before);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-month", page, true));
     }
 }
 
