@@ -140,7 +140,8 @@ void CMonthCtrl::LayoutFromCache(MonthLayout& layout) const {
 
 void CMonthCtrl::PreparePages() {
     ApplyPageShift();
-    if (!skipLayout_) LayoutFromCache(layout_);
+    // A selection change keeps the arrangement, unless there is none for the shown month yet.
+    if (!skipLayout_ || layout_.months[1] != shown_) LayoutFromCache(layout_);
     skipLayout_ = false;
     if (pendingSelection_ >= 0) {
         for (int slot = 0; slot < MonthLayout::kSlots; ++slot)

@@ -10,7 +10,11 @@
 
 #include "app_test_support.h"
 #include "core/app/global_daten.h"
+#include "core/calendar/feiertage.h"
 #include "core/calendar/termin_cache.h"
+#include "gui/dialogs/termin_list_ctrl.h"
+#include "gui/dialogs/termin_list_dlg.h"
+#include "support/busy_day.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/dialogs/termin_edit_dlg.h"
@@ -325,6 +329,75 @@ TEST_F(MonthFrameTest, ShowDayOpensTheDayPageOnTheSelectedDate) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.CurrentPage(), kPageDay);
     EXPECT_EQ(GetPageState().dayPageDate, CDate(22, 12, 2026));
+}
+
+// A busy December: the busy Monday, holidays, birthdays, a day with more
+// entries than lines, done and cancelled entries; drawn in German and English
+// for people to look at (ORVALO_SNAPSHOT_DIR), with the day list of the full day.
+TEST_F(MonthFrameTest, ABusyMonthInGermanAndEnglish) {
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    const CDate full(9, 12, 2026);
+    for (const char* text : {"Frühstück mit dem Vorstand", "Zahnarzt", "Friseur", "Yoga"}) {
+        CTermin entry = testutil::Timed(full, 8, 0, text);
+        ASSERT_TRUE(entry.Insert());
+    }
+    CTermin done = testutil::Timed(CDate(3, 12, 2026), 8, 0, "Steuererklärung abgeben");
+    done.done = true;
+    ASSERT_TRUE(done.Insert());
+    CTermin birthday = testutil::Birthday(CDate(24, 12, 1990), "Bernd Muster");
+    ASSERT_TRUE(birthday.Insert());
+    CTermin long_ = Entry(kTerminAllDay, CDate(28, 12, 2026), CDate(2, 1, 2027), 0,
+                          "Skiurlaub in den Bergen mit der ganzen Familie und Freunden");
+    ASSERT_TRUE(long_.Insert());
+    CTermin choir = testutil::Timed(CDate(2, 12, 2026), 19, 0, "Chorprobe", kRecurrenceWeekly);
+    choir.cancelled.Add(CDate(16, 12, 2026));
+    ASSERT_TRUE(choir.Insert());
+    data.Setting("FeiertageS", 9);
+    CFeiertage::Reset();
+    const std::string table = std::string(ORVALO_DATA_DIR) + "/lang_termin.ini";
+    struct Row {
+        int language;
+        const char* title;
+        const char* name;
+    };
+    for (const Row& row : {Row{0, "Dezember 2026", "month_page_de"}, Row{2, "December 2026", "month_page_en"}}) {
+        SCOPED_TRACE(row.name);
+        testutil::ScopedLanguage language(table, row.language);
+        RegisterCommandImages(row.language);
+        CMainFrame frame;
+        frame.SetStoreLastChild(false);
+        ASSERT_TRUE(frame.ShowPage(kPageMonth));
+        frame.resize(1280, 800);
+        frame.show();
+        QCoreApplication::processEvents();
+        CMonthCtrl& view = *dynamic_cast<CTextDlg*>(frame.Page())->View();
+        view.Select(-1, CDate(22, 12, 2026));
+        RecordingSurface surface;
+        view.RenderPage(surface, 1, view.ClientSize().cx, view.ClientSize().cy);
+        EXPECT_NE(surface.FindText(row.title), nullptr);
+        testutil::SaveSnapshot(Bitmap(frame.grab().toImage()), row.name);
+    }
+    {
+        CMainFrame frame;
+        frame.SetStoreLastChild(false);
+        ASSERT_TRUE(frame.ShowPage(kPageMonth));
+        frame.resize(1280, 800);
+        frame.show();
+        QCoreApplication::processEvents();
+        CMonthCtrl& view = *dynamic_cast<CTextDlg*>(frame.Page())->View();
+        std::vector<std::string> listed;
+        SetModalRunner([&](CNewDialog& opened) {
+            auto& dialog = dynamic_cast<CTerminListDlg&>(opened);
+            dialog.show();
+            QCoreApplication::processEvents();
+            for (const DayListEntry& entry : dialog.List()->Entries()) listed.push_back(entry.title);
+            testutil::SaveSnapshot(Bitmap(dialog.grab().toImage()), "month_day_list");
+            return kIdCancel;
+        });
+        const PxRect cell = MonthGrid(view.ClientSize().cx, view.ClientSize().cy).Cell(view.Layout().CellOfDay(1, 9));
+        testutil::Click(&view, {cell.right - 5, cell.bottom - 5});
+        EXPECT_EQ(listed, (std::vector<std::string>{"Frühstück mit dem Vorstand", "Zahnarzt", "Friseur", "Yoga"}));
+    }
 }
 
 }  // namespace
