@@ -107,7 +107,7 @@ void LayoutMonths(const CTerminList& entries, const CDate& shown, const PickedRe
         first.AddMonths(page, 0);
         layout.months[static_cast<std::size_t>(page)] = first;
         layout.firstWeekday[static_cast<std::size_t>(page)] = first.DayOfWeek();
-        layout.slots[static_cast<std::size_t>(page)].fill(CMonthItem{});
+        layout.items[static_cast<std::size_t>(page)].fill(CMonthItem{});
     }
     const int firstMonth = MonthIndex(range.from);
     for (int i = 0; i < entries.GetSize(); ++i) {

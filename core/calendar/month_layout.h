@@ -49,11 +49,11 @@ struct MonthLayout {
     // The first day of each page's month, and its weekday (0 = Monday).
     std::array<CDate, kPages> months;
     std::array<int, kPages> firstWeekday{};
-    std::array<std::array<CMonthItem, kSlots>, kPages> slots;
+    std::array<std::array<CMonthItem, kSlots>, kPages> items;
 
-    CMonthItem& Slot(int page, int slot) { return slots[static_cast<std::size_t>(page)][static_cast<std::size_t>(slot)]; }
+    CMonthItem& Slot(int page, int slot) { return items[static_cast<std::size_t>(page)][static_cast<std::size_t>(slot)]; }
     const CMonthItem& Slot(int page, int slot) const {
-        return slots[static_cast<std::size_t>(page)][static_cast<std::size_t>(slot)];
+        return items[static_cast<std::size_t>(page)][static_cast<std::size_t>(slot)];
     }
     // The cell of a day of the page's month: its row times 7 plus its weekday.
     int CellOfDay(int page, int day) const { return day + firstWeekday[static_cast<std::size_t>(page)] - 1; }

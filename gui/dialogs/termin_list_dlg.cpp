@@ -35,7 +35,12 @@ void CTerminListDlg::OnInitDialog() {
         chosen_ = recordId;
         EndDialog(kIdOk);
     });
-    if (!place_.isEmpty()) setGeometry(place_);
+    if (!place_.isEmpty()) {
+        // The template's size no longer holds: the list takes the place it was given.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(place_);
+    }
     ArrangeControls();
     list_->setFocus();
 }

@@ -236,7 +236,7 @@ void CMonthCtrl::DrawDays(DrawSurface& surface, const MonthGrid& grid, int index
 void CMonthCtrl::DrawItems(DrawSurface& surface, const MonthGrid& grid, int index) {
     const int itemHeight = grid.cellHeight / 4;
     for (int slot = 0; slot < MonthLayout::kSlots; ++slot) {
-        CMonthItem& item = layout_.slots[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)];
+        CMonthItem& item = layout_.items[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)];
         if (item.IsEmpty()) continue;
         const PxRect cell = grid.Cell(slot / MonthLayout::kLines);
         const int line = slot % MonthLayout::kLines;

@@ -142,7 +142,7 @@ TEST_F(MonthLayoutTest, BirthdaysMoveIntoTheYearOfTheirPage) {
         const MonthLayout layout = Arrange(none, row.shown);
         if (row.page < 0) {
             for (int page = 0; page < 3; ++page)
-                for (const CMonthItem& item : layout.slots[static_cast<std::size_t>(page)])
+                for (const CMonthItem& item : layout.items[static_cast<std::size_t>(page)])
                     EXPECT_EQ(item.title.find("Anna"), std::string::npos);
             continue;
         }

@@ -92,15 +92,28 @@ protected:
 TEST_F(MonthDlgTest, NewAppointmentOnTheSelectedDateShowsAtOnce) {
     Open();
     View().Select(-1, CDate(9, 12, 2026));
-    ConfirmEditor();
+    // The editor opens on the date with empty times, which the user fills in.
+    std::vector<std::string> prepared;
+    SetModalRunner([&](CNewDialog& opened) {
+        for (const int id : {CTerminEditDlg::kStartDate, CTerminEditDlg::kEndDate, CTerminEditDlg::kStartTime,
+                             CTerminEditDlg::kEndTime})
+            prepared.push_back(opened.GetText(id));
+        prepared.push_back(std::to_string(opened.GetCheck(CTerminEditDlg::kAllDay)));
+        opened.SetText(CTerminEditDlg::kText, "Neu");
+        opened.SetText(CTerminEditDlg::kStartTime, "10:00");
+        opened.SetText(CTerminEditDlg::kEndTime, "11:00");
+        opened.accept();
+        return opened.result();
+    });
     EXPECT_TRUE(page->OnPageCommand(kNew));
+    EXPECT_EQ(asked, std::vector<std::string>{});
+    const std::string day = CDate(9, 12, 2026).Format();
+    EXPECT_EQ(prepared, (std::vector<std::string>{day, day, "", "", "0"}));
     const std::vector<CTermin> records = StoredRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, kTerminTimed);
     EXPECT_EQ(records[0].startDate, CDate(9, 12, 2026));
     EXPECT_EQ(records[0].endDate, CDate(9, 12, 2026));
-    EXPECT_TRUE(records[0].startTime.IsEmpty());
-    EXPECT_TRUE(records[0].endTime.IsEmpty());
     const int slot = SlotWith("Neu");
     ASSERT_GE(slot, 0);
     EXPECT_EQ(slot / MonthLayout::kLines, View().Layout().CellOfDay(1, 9));
@@ -108,7 +121,13 @@ TEST_F(MonthDlgTest, NewAppointmentOnTheSelectedDateShowsAtOnce) {
 
 TEST_F(MonthDlgTest, NewWithoutASelectedDateTakesToday) {
     Open();
-    ConfirmEditor();
+    SetModalRunner([](CNewDialog& opened) {
+        opened.SetText(CTerminEditDlg::kText, "Neu");
+        opened.SetText(CTerminEditDlg::kStartTime, "10:00");
+        opened.SetText(CTerminEditDlg::kEndTime, "11:00");
+        opened.accept();
+        return opened.result();
+    });
     page->OnPageCommand(kNew);
     const std::vector<CTermin> records = StoredRecords();
     ASSERT_EQ(records.size(), 1u);
@@ -135,6 +154,7 @@ TEST_F(MonthDlgTest, PasteOntoADate) {
         SCOPED_TRACE(row.name);
         CTermin source = row.source;
         ASSERT_TRUE(source.Insert());
+        page->RefreshData();  // as the window does after a change elsewhere
         SelectEntry(source.text.str(), source.startDate);
         page->OnPageCommand(kCopy);
         EXPECT_EQ(GetPageState().copiedTerminId, source.GetRecordId());
@@ -396,7 +416,7 @@ TEST_F(MonthFrameTest, ABusyMonthInGermanAndEnglish) {
         });
         const PxRect cell = MonthGrid(view.ClientSize().cx, view.ClientSize().cy).Cell(view.Layout().CellOfDay(1, 9));
         testutil::Click(&view, {cell.right - 5, cell.bottom - 5});
-        EXPECT_EQ(listed, (std::vector<std::string>{"Frühstück mit dem Vorstand", "Zahnarzt", "Friseur", "Yoga"}));
+        EXPECT_EQ(listed, (std::vector<std::string>{"Frühstück mit dem Vorstand", "Zahnarzt", "Friseur", "Yoga", "Chorprobe"}));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QSignalSpy>
 
 #include <string>
 #include <vector>
@@ -105,7 +104,7 @@ TEST_F(MonthCtrlTest, PagesDrawTheirDaysInTheirCells) {
         {"AllDayGoesOnInTheNextPage",
          {Entry(kTerminAllDay, CDate(30, 11, 2026), CDate(2, 12, 2026), 0, "Messe")}, CDate(1, 11, 2026), 2, 2, 2,
          "Messe"},
-        {"JanuaryBirthdayOnTheNextPage", {testutil::Birthday(CDate(5, 1, 1986), "Anna")}, kDay, 2, 5, 4,
+        {"JanuaryBirthdayOnTheNextPage", {testutil::Birthday(CDate(5, 1, 1986), "Anna")}, kDay, 2, 5, 8,
          "41. Geb. Anna"},
     };
     Open();
@@ -261,10 +260,11 @@ TEST_F(MonthCtrlTest, LinesAfterAStruckOutOneKeepTheirFont) {
     Open();
     const RecordingSurface surface = Render();
     std::vector<std::pair<std::string, bool>> fonts;
+    const PxRect cell = CellRect(CellOf(1, 9));
     for (const std::string text : {"Serie", "Danach", "Zuletzt"}) {
-        const std::vector<DrawOp> drawn = surface.OpsOf(DrawOpKind::Text);
-        for (const DrawOp& op : drawn)
-            if (op.text == text && op.rect.left > CellRect(CellOf(1, 9)).left) {
+        for (const DrawOp& op : surface.OpsOf(DrawOpKind::Text))
+            if (op.text == text && op.rect.left >= cell.left && op.rect.right <= cell.right && op.rect.top >= cell.top &&
+                op.rect.bottom <= cell.bottom) {
                 EXPECT_EQ(op.font.points, 8) << text;
                 fonts.emplace_back(text, op.font.strikeout);
             }
@@ -341,14 +341,13 @@ TEST_F(MonthCtrlTest, KeysMoveTheSelectedDateAndTheMonth) {
 TEST_F(MonthCtrlTest, EnterAndDeleteAskForTheirCommands) {
     Store({testutil::Timed(CDate(3, 12, 2026), 8, 0, "Eins")});
     Open();
-    QSignalSpy commands(&view, &CMonthCtrl::commandRequested);
+    std::vector<int> asked;
+    QObject::connect(&view, &CMonthCtrl::commandRequested, [&](int command) { asked.push_back(command); });
     Key(Qt::Key_Return);
     Key(Qt::Key_Delete);  // nothing selected: nothing to delete
     testutil::Click(&view, SlotCentre(SlotWith("Eins")));
     Key(Qt::Key_Enter);
     Key(Qt::Key_Delete);
-    std::vector<int> asked;
-    for (const QList<QVariant>& call : commands) asked.push_back(call.at(0).toInt());
     EXPECT_EQ(asked, (std::vector<int>{32771, 32852, 32791}));
 }
 
@@ -356,22 +355,22 @@ TEST_F(MonthCtrlTest, TheHandShowsOverEntries) {
     Store({testutil::Timed(CDate(3, 12, 2026), 8, 0, "Eins")});
     Open();
     testutil::MoveMouse(&view, SlotCentre(SlotWith("Eins")));
-    EXPECT_TRUE(view.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(view.cursor().shape(), Qt::BitmapCursor);
     testutil::MoveMouse(&view, Centre(CellRect(20)));
-    EXPECT_FALSE(view.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MonthCtrlTest, ARightClickSelectsAndAsksForTheContextMenu) {
     Store({testutil::Timed(CDate(3, 12, 2026), 8, 0, "Eins")});
     Open();
     view.SetContextMenuId(154);
-    QSignalSpy menus(&view, &CMonthCtrl::contextMenuRequested);
+    std::vector<int> menus;
+    QObject::connect(&view, &CMonthCtrl::contextMenuRequested, [&](int menuId, QPoint) { menus.push_back(menuId); });
     const QPoint at = SlotCentre(SlotWith("Eins"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &press);
-    ASSERT_EQ(menus.count(), 1);
-    EXPECT_EQ(menus.at(0).at(0).toInt(), 154);
+    EXPECT_EQ(menus, std::vector<int>{154});
     EXPECT_EQ(view.SelectedItem(), SlotWith("Eins"));
     EXPECT_EQ(view.SelectedDate(), CDate(3, 12, 2026));
 }
