@@ -1,5 +1,6 @@
 #include "core/output/month_print.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/calendar/gruppen_liste.h"
@@ -36,6 +37,14 @@ struct MonthPrintGeometry {
         return {left, top, left + cellWidth, top + cellHeight};
     }
 };
+
+// One line, vertically centred and clipped to its box: the whole text stays
+// in the document (a PDF keeps it searchable) while only what fits shows.
+void AddClippedLine(CPrintDoc& document, const std::string& text, const PrintRect& box, int size) {
+    const int lineHeight = PrintLineHeight(size);
+    const int top = box.top + std::max(0, (box.Height() - lineHeight) / 2);
+    document.AddPrintText(text, {box.left, top, box.right, top + lineHeight}, kTextNoPrefix, size);
+}
 
 PrintRect PrintableRect(const PrintMargins& margins) {
     if (margins.IsNone()) return kMonthPage;
@@ -75,8 +84,7 @@ void PrintDays(CPrintDoc& document, const MonthPrintGeometry& g, const MonthLayo
         if (!holiday.empty()) {
             document.AddPrintFill(box.left, box.top, box.right, box.bottom, PrintColorOf(month_colours::kHolidayBox));
             document.SetPrintTextColor(PrintColorOf(month_colours::kHolidayText));
-            document.AddPrintText(holiday, {cell.left + dw, box.top, box.left - dw, box.bottom},
-                                  kTextVCenter | kTextSingleLine | kTextNoPrefix, 7);
+            AddClippedLine(document, holiday, {cell.left + dw, box.top, box.left - dw, box.bottom}, 7);
         } else {
             document.SetPrintTextColor(kPrintBlack);
         }
@@ -98,8 +106,7 @@ void PrintItems(CPrintDoc& document, const MonthPrintGeometry& g, const MonthLay
         document.AddPrintFill(box.left, box.top, box.right, box.bottom, PrintColorOf(item.fill));
         document.SetPrintTextColor(PrintColorOf(item.text));
         const int textLeft = box.left + dw / 2;
-        document.AddPrintText(item.title, {textLeft, box.top, box.right, box.bottom},
-                              kTextVCenter | kTextSingleLine | kTextNoPrefix, kItemTextPoints);
+        AddClippedLine(document, item.title, {textLeft, box.top, box.right, box.bottom}, kItemTextPoints);
         if (item.cancelled) {
             document.SetPrintLineColor(PrintColorOf(item.text));
             const int middle = (box.top + box.bottom) / 2;

@@ -33,7 +33,7 @@ CTerminListCtrl::CTerminListCtrl(QWidget* parent) : QWidget(parent) {
 
 void CTerminListCtrl::SetEntries(std::vector<DayListEntry> entries) {
     entries_ = std::move(entries);
-    current_ = entries_.empty() ? -1 : 0;
+    current_ = -1;  // nothing chosen yet; the arrow keys start at the first entry
     firstRow_ = 0;
     UpdateScrollBar();
     update();
@@ -107,7 +107,7 @@ void CTerminListCtrl::mousePressEvent(QMouseEvent* event) {
 
 void CTerminListCtrl::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: SetCurrent(current_ - 1); break;
+        case Qt::Key_Up: SetCurrent(current_ < 0 ? 0 : current_ - 1); break;
         case Qt::Key_Down: SetCurrent(current_ + 1); break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
