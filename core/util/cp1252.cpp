@@ -129,10 +129,10 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-std::string_view LeadingCharacters(std::string_view text, std::size_t characters) {
+std::string Utf8Head(std::string_view utf8, std::size_t count) {
     std::size_t pos = 0;
-    for (std::size_t taken = 0; taken < characters && pos < text.size(); ++taken) DecodeUtf8(text, pos);
-    return text.substr(0, pos);
+    for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) DecodeUtf8(utf8, pos);
+    return std::string(utf8.substr(0, pos));
 }
 
 }  // namespace orvalo

@@ -1,6 +1,7 @@
 #pragma once
-// "print day YYYY-MM-DD --pdf FILE": lays the day out as the day page prints
-// it and writes the PDF. It reads the data folder only and needs no display.
+// "print day|week YYYY-MM-DD --pdf FILE": lays the day, or the week that
+// holds it, out as the day or week page prints it and writes the PDF. It
+// reads the data folder only and needs no display.
 
 #include "cli/command_registry.h"
 
