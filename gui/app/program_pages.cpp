@@ -6,11 +6,13 @@
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
 #include "gui/app/woche_dlg.h"
+#include "gui/app/month_dlg.h"
 
 namespace orvalo {
 
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
+    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
 }
 
