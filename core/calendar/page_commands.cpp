@@ -93,4 +93,21 @@ bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy) {
     return true;
 }
 
+CTermin NewWeekTermin(const CDate& day) {
+    CTermin termin;
+    termin.kind = kTerminTimed;
+    termin.startDate = DayOrToday(day);
+    termin.endDate = termin.startDate;
+    return termin;
+}
+
+CTermin PasteOntoDay(const CTermin& source, const CDate& day) {
+    CTermin copy;
+    copy.CopyEntry(source);
+    copy.startDate = day;
+    copy.endDate = source.IsAllDayLike() ? day.PlusDays(std::max(0, source.LastDay().DaysSince(source.startDate))) : day;
+    RecomputeReminder(copy);
+    return copy;
+}
+
 }  // namespace orvalo

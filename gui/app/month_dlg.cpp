@@ -19,6 +19,7 @@
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/platform/file_dialogs.h"
 #include "gui/toolkit/message_box.h"
+#include "gui/views/mini_calendar_ctrl.h"
 #include "gui/views/month_ctrl.h"
 
 namespace orvalo {
@@ -82,6 +83,22 @@ void CTextDlg::MarkAutoImportOffered() {
 }
 
 void CTextDlg::OnActivatePage() { view_->setFocus(); }
+
+bool CTextDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+    if (view_ == nullptr) return false;
+    switch (event) {
+        case MiniCalendarEvent::PageStart:
+            calendar.SetDrillDown(false);
+            calendar.SetYearMode(view_->ShownMonth().GetYear());
+            return true;
+        case MiniCalendarEvent::DoubleClicked:
+            // The view stays as it is when the pick is empty or shown already.
+            if (!calendar.PickedMonth().IsEmpty()) view_->SetDate(calendar.PickedMonth());
+            return true;
+        case MiniCalendarEvent::Picked: return false;
+    }
+    return false;
+}
 
 std::optional<bool> CTextDlg::IsCommandEnabled(int command) const {
     const bool itemSelected = view_ != nullptr && view_->SelectedItem() >= 0;

@@ -32,6 +32,9 @@ public:
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
     void RefreshData() override;
+    // The mini calendar shows the months of the shown year and picks a month
+    // (no drill-down); its double click shows the picked month.
+    bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) override;
 
 protected:
     void OnInitDialog() override;

@@ -5,6 +5,7 @@
 #include "core/app/page_navigation.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/woche_dlg.h"
 #include "gui/app/month_dlg.h"
 
 namespace orvalo {
@@ -12,6 +13,7 @@ namespace orvalo {
 void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
     RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
+    RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
 }
 
 }  // namespace orvalo

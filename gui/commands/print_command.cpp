@@ -5,6 +5,7 @@
 
 #include "cli/record_reading.h"
 #include "core/output/day_print.h"
+#include "core/output/week_print.h"
 #include "core/output/month_print.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
@@ -13,18 +14,19 @@
 namespace orvalo {
 namespace {
 
-constexpr int kUsageText = 41100;
+constexpr int kUsageText = 39831;
 constexpr int kBadDateText = 39832;
 constexpr int kNotWrittenText = 39833;
 
 struct PrintArgs {
-    bool month = false;  // the month containing the day, else the day
+    std::string what;  // "day", "week" or "month"
     CDate day;
     std::string pdf;
 };
 
 int ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& parsed, std::ostream& err) {
-    if (args.size() != 4 || (args[0] != "day" && args[0] != "month") || args[2] != "--pdf" || args[3].empty()) {
+    if (args.size() != 4 || (args[0] != "day" && args[0] != "week" && args[0] != "month") || args[2] != "--pdf" ||
+        args[3].empty()) {
         err << LoadText(kUsageText) << '\n';
         return cli::kExitUsage;
     }
@@ -32,7 +34,7 @@ int ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& parsed, std:
         err << FormatText(kBadDateText, args[1]) << '\n';
         return cli::kExitUsage;
     }
-    parsed.month = args[0] == "month";
+    parsed.what = args[0];
     parsed.pdf = args[3];
     return cli::kExitOk;
 }
@@ -45,7 +47,9 @@ int RunPrintCommand(cli::CommandContext& context) {
     if (!cli::OpenRecordFileToRead(context.err)) return cli::kExitUsage;
     const cli::CollectingSink sink(context.err);
     CPrintDoc document;
-    if (args.month) {
+    if (args.what == "week") {
+        PrintStoredWeek(document, args.day, kWeekPrintMargins);
+    } else if (args.what == "month") {
         PrintStoredMonth(document, args.day, kMonthPrintMargins);
     } else {
         const WorkingHours hours = ReadWorkingHours();

@@ -113,6 +113,23 @@ TEST(PasteIntoDayTest, ReminderFollowsTheNewMoment) {
     EXPECT_EQ(copy.reminderTime, CTimeOfDay(13, 30));
 }
 
+TEST(NewWeekTerminTest, TimedOnTheDayWithoutTimes) {
+    const CTermin termin = NewWeekTermin(kDay.PlusDays(3));
+    EXPECT_EQ(termin.kind, kTerminTimed);
+    EXPECT_EQ(termin.startDate, kDay.PlusDays(3));
+    EXPECT_EQ(termin.endDate, kDay.PlusDays(3));
+    EXPECT_EQ(Times(termin), "-");
+    const testutil::ScopedFixedClock clock(2026, 3, 2);
+    EXPECT_EQ(NewWeekTermin(CDate()).startDate, CDate(2, 3, 2026));
+}
+
+struct OntoDayRow {
+    const char* name;
+    CTermin source;
+    CDate end;
+    std::string times;
+};
+
 TEST(NewMonthTerminTest, TimedWithoutTimesOnTheDayOrToday) {
     const testutil::ScopedFixedClock clock(2026, 12, 3);
     for (const CDate& day : {kDay, CDate()}) {
@@ -131,6 +148,24 @@ struct DatePasteRow {
     CDate end;
     std::string times;
 };
+
+class PasteOntoDayTest : public ::testing::TestWithParam<OntoDayRow> {};
+
+TEST_P(PasteOntoDayTest, KeepsLengthOrTimes) {
+    const CTermin copy = PasteOntoDay(GetParam().source, kDay);
+    EXPECT_EQ(copy.kind, GetParam().source.kind);
+    EXPECT_EQ(copy.startDate, kDay);
+    EXPECT_EQ(copy.endDate, GetParam().end);
+    EXPECT_EQ(Times(copy), GetParam().times);
+    EXPECT_EQ(copy.text.str(), "Quelle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteOntoDayTest,
+    ::testing::Values(OntoDayRow{"ThreeDaysStayThree", AllDaySource(3), kDay.PlusDays(2), "-"},
+                      OntoDayRow{"OneDay", AllDaySource(1), kDay, "-"},
+                      OntoDayRow{"TimedKeepsItsTimes", TimedSource(22, 0, 23, 30), kDay, "22:00 Uhr-23:30 Uhr"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PasteOntoDateTest, KeepsLengthAndTimes) {
     const CDate target(30, 12, 2026);
