@@ -46,7 +46,7 @@ void AddClippedLine(CPrintDoc& document, const std::string& text, const PrintRec
     document.AddPrintText(text, {box.left, top, box.right, top + lineHeight}, kTextNoPrefix, size);
 }
 
-PrintRect PrintableRect(const PrintMargins& margins) {
+PrintRect MonthPageRect(const PrintMargins& margins) {
     if (margins.IsNone()) return kMonthPage;
     return {kMonthPage.left + margins.left * 10, kMonthPage.top + margins.top * 10,
             kMonthPage.right - margins.right * 10, kMonthPage.bottom - margins.bottom * 10};
@@ -118,7 +118,7 @@ void PrintItems(CPrintDoc& document, const MonthPrintGeometry& g, const MonthLay
 }  // namespace
 
 void PrintMonth(CPrintDoc& document, const MonthLayout& layout, const PrintMargins& margins) {
-    const MonthPrintGeometry g(PrintableRect(margins));
+    const MonthPrintGeometry g(MonthPageRect(margins));
     const CDate& month = layout.months[1];
     document.SetPrintTextColor(kPrintBlack);
     document.AddPrintText(MonthTitle(month), g.page, kTextSingleLine | kTextNoPrefix, 16);

@@ -225,14 +225,15 @@ TEST_F(MonthLayoutTest, TheDayListHoldsEveryEntryOfTheDayInCacheOrder) {
     series.cancelled.Add(day);
     std::vector<CTermin> records = {testutil::Timed(day, 9, 0, "Neun"), series,
                                     Entry(kTerminAllDay, day.MinusDays(1), day, 0, "Ganztags"),
-                                    testutil::Timed(day.PlusDays(1), 9, 0, "Morgen")};
+                                    testutil::Timed(day.PlusDays(1), 9, 0, "Morgen"),
+                                    testutil::Timed(day, 10, 0, "<d>wie getippt")};
     for (CTermin& record : records) ASSERT_TRUE(record.Insert());
     CTerminList list;
     LoadDays(list, day, day);
     list.Sort();
     std::vector<std::pair<std::string, bool>> entries;
     for (const DayListEntry& entry : DayListEntries(list, day)) entries.emplace_back(entry.title, entry.cancelled);
-    EXPECT_EQ(entries, (std::vector<std::pair<std::string, bool>>{{"Ganztags", false}, {"Serie", true}, {"Neun", false}}));
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, bool>>{{"Ganztags", false}, {"Serie", true}, {"Neun", false}, {"<d>wie getippt", false}}));
 }
 
 TEST(MonthSeasonTest, SeasonsAndTheirColours) {

@@ -265,6 +265,21 @@ TEST_F(MonthDlgTest, EditUpdatesTheCachedEntries) {
         EXPECT_EQ(View().Layout().Slot(1, View().Layout().CellOfDay(1, day) * MonthLayout::kLines).title, "Neu") << day;
 }
 
+// The cache is brought up to date over all three months (and beyond, as far
+// as it reaches), not only up to the first of the next month.
+TEST_F(MonthDlgTest, AnEditedSeriesChangesOnTheNextPageToo) {
+    CTermin entry = testutil::Timed(CDate(9, 12, 2026), 9, 0, "Alt", kRecurrenceWeekly);
+    ASSERT_TRUE(entry.Insert());
+    Open();
+    SelectEntry("Alt", CDate(9, 12, 2026));
+    ConfirmEditor();
+    page->OnPageCommand(kEdit);
+    View().CompleteStrip();
+    const MonthLayout& layout = View().Layout();
+    for (const int day : {6, 13, 20, 27})
+        EXPECT_EQ(layout.Slot(2, layout.CellOfDay(2, day) * MonthLayout::kLines).title, "Neu") << day;
+}
+
 TEST_F(MonthDlgTest, CommandStatesFollowTheSelection) {
     CTermin entry = testutil::Timed(CDate(9, 12, 2026), 9, 0, "Termin");
     ASSERT_TRUE(entry.Insert());

@@ -302,7 +302,7 @@ TEST_F(MonthCtrlTest, HitDateFindsTheDayOfTheShownMonthOnly) {
         {"LastDay", Centre(CellRect(31)), CDate(31, 12, 2026)},
         {"BeforeTheFirst", Centre(CellRect(0)), CDate()},
         {"AfterTheLast", Centre(CellRect(32)), CDate()},
-        {"LeftOfTheGrid", {10, 70}, CDate()},
+        {"LeftOfTheGrid", {10, 58 + kCellHeight + 10}, CDate()},
         {"InTheHeader", {150, 50}, CDate()},
         {"BelowTheGrid", {150, 58 + 6 * kCellHeight + 2}, CDate()},
     };
