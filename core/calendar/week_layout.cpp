@@ -94,7 +94,8 @@ std::string WeekPrintTitle(const CDate& monday) {
 }
 
 std::string WeekdayHeader(const CDate& day) {
-    return Utf8Head(LoadText(kFirstWeekdayText + day.DayOfWeek()), 2) + ". " + std::to_string(day.GetDay()) + ".";
+    const std::string weekday = LoadText(kFirstWeekdayText + day.DayOfWeek());
+    return FirstCharacters(weekday, 2) + ". " + std::to_string(day.GetDay()) + ".";
 }
 
 int HourMarks::Next(const CTermin& entry) {

@@ -41,7 +41,4 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // character is never split, and a malformed byte counts as one character.
 std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
-// The first `count` characters of a UTF-8 text, never cut inside one.
-std::string Utf8Head(std::string_view utf8, std::size_t count);
-
 }  // namespace orvalo

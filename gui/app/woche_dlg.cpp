@@ -79,13 +79,14 @@ void CWocheDlg::ShowWeekOf(const CDate& day) {
 bool CWocheDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
     if (view_ == nullptr) return false;
     switch (event) {
-        case MiniCalendarEvent::PageStart: {
-            const CDate& remembered = GetPageState().weekPageDate;
+        case MiniCalendarEvent::PageStart:
             calendar.SetDrillDown(true);
-            calendar.SetDate(remembered.IsEmpty() ? CDate::Today() : remembered);
+            calendar.SetDate(GetPageState().weekPageDate.IsEmpty() ? CDate::Today() : GetPageState().weekPageDate);
             return true;
-        }
-        case MiniCalendarEvent::DoubleClicked: ShowWeekOf(calendar.PickedDay()); return true;
+        case MiniCalendarEvent::DoubleClicked:
+            // Nothing happens while no day is picked.
+            ShowWeekOf(calendar.PickedDay());
+            return true;
         case MiniCalendarEvent::Picked: return false;
     }
     return false;

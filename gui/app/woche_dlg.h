@@ -35,7 +35,7 @@ public:
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
     void RefreshData() override;
-    // The mini calendar shows the month of the remembered day; its double click shows the picked day's week.
+    // The mini calendar shows the month of the shown week; its double click shows the picked day's week.
     bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) override;
 
 protected:

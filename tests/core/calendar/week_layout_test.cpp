@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/calendar/calendar_test_support.h"
-#include "core/util/cp1252.h"
 #include "support/scoped_globals.h"
 
 namespace orvalo {
@@ -159,13 +158,6 @@ TEST(WeekTexts, TitleAndHeaders) {
     EXPECT_EQ(WeekdayHeader(kMonday.PlusDays(6)), "So. 20.");
     EXPECT_EQ(MondayOf(CDate(3, 1, 2027)), CDate(28, 12, 2026));
     EXPECT_EQ(MondayOf(kMonday), kMonday);
-}
-
-TEST(Utf8HeadTest, TakesWholeCharacters) {
-    EXPECT_EQ(Utf8Head("Montag", 2), "Mo");
-    EXPECT_EQ(Utf8Head("Ärger", 1), "Ä");
-    EXPECT_EQ(Utf8Head("\xE2\x82\xAC" "5", 1), "\xE2\x82\xAC");
-    EXPECT_EQ(Utf8Head("a", 4), "a");
 }
 
 }  // namespace

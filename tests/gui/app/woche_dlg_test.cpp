@@ -13,6 +13,7 @@
 #include "core/app/global_daten.h"
 #include "core/calendar/termin_cache.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/main_dlg_bar.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/dialogs/gebdat_edit_dlg.h"
@@ -21,6 +22,7 @@
 #include "gui/toolkit/menu_builder.h"
 #include "gui/views/day_ctrl.h"
 #include "gui/views/day_view_test_support.h"
+#include "gui/views/mini_calendar_ctrl.h"
 #include "gui/views/woche_ctrl.h"
 #include "support/busy_week.h"
 
@@ -46,6 +48,14 @@ std::vector<CTermin> StoredRecords() {
     CTermin record;
     while (record.NextRecord()) records.push_back(record);
     return records;
+}
+
+// The texts of the shown week's entries, in layout order.
+std::vector<std::string> ShownTextsOf(CWocheCtrl& view) {
+    testutil::PaintView(view);
+    std::vector<std::string> texts;
+    for (const CWeekEntry& placed : view.Layout(1).entries) texts.push_back(view.Entries().GetAt(placed.listIndex).text.str());
+    return texts;
 }
 
 class WocheDlgTest : public testutil::DayViewTest {
@@ -76,14 +86,7 @@ protected:
             }
         ADD_FAILURE() << text << " is not shown";
     }
-    // The texts of the shown week's entries, in layout order.
-    std::vector<std::string> ShownTexts() {
-        testutil::PaintView(View());
-        std::vector<std::string> texts;
-        for (const CWeekEntry& placed : View().Layout(1).entries)
-            texts.push_back(View().Entries().GetAt(placed.listIndex).text.str());
-        return texts;
-    }
+    std::vector<std::string> ShownTexts() { return ShownTextsOf(View()); }
     bool Enabled(int command) const { return page->IsCommandEnabled(command).value_or(true); }
     void ConfirmEditor(const std::string& text = "Neu") {
         SetModalRunner([text](CNewDialog& opened) {
@@ -316,6 +319,33 @@ TEST_F(WocheFrameTest, ContextMenuHasThePagesStates) {
     EXPECT_EQ(items, (std::vector<std::pair<int, bool>>{{kNew, true}, {kNewBirthday, true}, {kDetails, false},
                                                         {kEdit, false}, {kDelete, false}, {kCopy, false},
                                                         {kPaste, false}, {kShowDay, true}}));
+}
+
+// The mini calendar opens on the month of the shown week; a double click on a
+// day shows that day's week, read afresh from the file.
+TEST_F(WocheFrameTest, MiniCalendarDoubleClickShowsThePickedDaysWeek) {
+    CMainFrame frame;
+    frame.SetStoreLastChild(false);
+    frame.resize(1000, 700);
+    frame.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame.ShowPage(kPageWeek));
+    CKalenderCtrl& calendar = *frame.NavigationBar()->Calendar();
+    EXPECT_EQ(calendar.GetMode(), CKalenderCtrl::kDayMode);
+    EXPECT_EQ(calendar.ShownMonth(), kMonday.PlusDays(2));
+    EXPECT_TRUE(calendar.DrillDown());
+    CWocheCtrl& view = *dynamic_cast<CWocheDlg&>(*frame.Page()).View();
+    testutil::PaintView(view);
+    ASSERT_TRUE(testutil::Timed(CDate(24, 12, 2026), 18, 0, "Bescherung").Insert());
+    testutil::PaintView(calendar);
+    const PxRect day = calendar.DayRect(24);
+    const QPoint centre((day.left + day.right) / 2, (day.top + day.bottom) / 2);
+    testutil::Click(&calendar, centre);
+    EXPECT_EQ(view.Monday(), kMonday);  // a click only picks
+    testutil::SendMouse(&calendar, QEvent::MouseButtonDblClick, centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.Monday(), CDate(21, 12, 2026));
+    EXPECT_EQ(ShownTextsOf(view), std::vector<std::string>{"Bescherung"});
 }
 
 // The program remembers that it was left on the week page and starts there.

@@ -74,7 +74,7 @@ TEST_F(PrintCommandTest, WritesABusyWeekOverSeveralPages) {
     EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 2) << text;
     // A text too long for its column keeps its start; birthdays show their age.
     for (const std::string& title : titles) {
-        const std::string start = Utf8Head(title, 6);
+        const std::string start = FirstCharacters(title, 6);
         EXPECT_NE(text.find(start), std::string::npos) << start << " missing in:\n" << text;
     }
     for (const char* birthday : {"40. Geb. A", "65. Geb. O"}) EXPECT_NE(text.find(birthday), std::string::npos) << birthday;
