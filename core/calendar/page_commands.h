@@ -29,4 +29,14 @@ bool PasteIntoDay(const CTermin& source, const CDate& day, int slot, CTermin& co
 // times on the day. The reminder is worked out again as for PasteIntoDay.
 CTermin PasteOntoDay(const CTermin& source, const CDate& day);
 
+// A new appointment on the month page: timed, without times, on the day
+// (today when it is empty).
+CTermin NewMonthTermin(const CDate& day);
+
+// The copy of `source` pasted onto a day of the month page: an all-day entry
+// keeps its length in days from the day on, any other starts and ends on the
+// day with its times. Every other field and the reminder as for PasteIntoDay.
+// False for an empty day.
+bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy);
+
 }  // namespace orvalo

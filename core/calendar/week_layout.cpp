@@ -95,7 +95,7 @@ std::string WeekPrintTitle(const CDate& monday) {
 
 std::string WeekdayHeader(const CDate& day) {
     const std::string weekday = LoadText(kFirstWeekdayText + day.DayOfWeek());
-    return std::string(LeadingCharacters(weekday, 2)) + ". " + std::to_string(day.GetDay()) + ".";
+    return FirstCharacters(weekday, 2) + ". " + std::to_string(day.GetDay()) + ".";
 }
 
 int HourMarks::Next(const CTermin& entry) {

@@ -129,10 +129,10 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-std::string_view LeadingCharacters(std::string_view text, std::size_t characters) {
-    std::size_t pos = 0;
-    for (std::size_t taken = 0; taken < characters && pos < text.size(); ++taken) DecodeUtf8(text, pos);
-    return text.substr(0, pos);
+std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < utf8.size(); ++taken) DecodeUtf8(utf8, end);
+    return std::string(utf8.substr(0, end));
 }
 
 }  // namespace orvalo

@@ -10,6 +10,7 @@
 #include "gui/app/listen_dlg.h"
 #include "gui/app/option_dlg.h"
 #include "gui/app/woche_dlg.h"
+#include "gui/app/month_dlg.h"
 
 namespace orvalo {
 
@@ -20,6 +21,7 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
     RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
     RegisterListPageCommands();
+    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
 }
 

@@ -6,6 +6,7 @@
 #include "cli/record_reading.h"
 #include "core/output/day_print.h"
 #include "core/output/week_print.h"
+#include "core/output/month_print.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
 #include "core/util/string_table.h"
@@ -18,13 +19,14 @@ constexpr int kBadDateText = 39832;
 constexpr int kNotWrittenText = 39833;
 
 struct PrintArgs {
-    std::string what;  // "day" or "week"
+    std::string what;  // "day", "week" or "month"
     CDate day;
     std::string pdf;
 };
 
 int ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& parsed, std::ostream& err) {
-    if (args.size() != 4 || (args[0] != "day" && args[0] != "week") || args[2] != "--pdf" || args[3].empty()) {
+    if (args.size() != 4 || (args[0] != "day" && args[0] != "week" && args[0] != "month") || args[2] != "--pdf" ||
+        args[3].empty()) {
         err << LoadText(kUsageText) << '\n';
         return cli::kExitUsage;
     }
@@ -47,6 +49,8 @@ int RunPrintCommand(cli::CommandContext& context) {
     CPrintDoc document;
     if (args.what == "week") {
         PrintStoredWeek(document, args.day, kWeekPrintMargins);
+    } else if (args.what == "month") {
+        PrintStoredMonth(document, args.day, kMonthPrintMargins);
     } else {
         const WorkingHours hours = ReadWorkingHours();
         PrintStoredDay(document, args.day, hours.begin, hours.end, kDayPrintMargins);

@@ -39,6 +39,8 @@ constexpr StripSource kStrips[] = {
     {113, "msgbox"},
     {147, "options"},
     {175, "taskstates"},
+    {135, "seasons"},
+    {165, "symbols"},
     // The language list shows the same flags as the language command's toolbar images.
     {24595, "commands", 41, 6},
 };

@@ -20,6 +20,8 @@ inline constexpr PictureFolder kCellFolders[] = {
     {"cursors", 32, 32},
     {"options", 32, 32},
     {"taskstates", 32, 32},
+    {"seasons", 48, 48},
+    {"symbols", 16, 16},
 };
 
 // The scales drawn at build time. Starting the program then needs no SVG

@@ -180,7 +180,7 @@ void CKalenderCtrl::DrawDaysOfMonth(DrawSurface& surface, const PxRect& page, in
 
     for (int weekday = 0; weekday < 7; ++weekday) {
         const int left = page.left + kGridLeft + kCellWidth * weekday;
-        surface.DrawText(std::string(LeadingCharacters(CDate::WeekdayName(weekday), 2)),
+        surface.DrawText(FirstCharacters(CDate::WeekdayName(weekday), 2),
                          {left, page.top + kHeaderTop, left + kCellWidth, page.top + kGridTop}, font, kBlack,
                          kTextCenter | kTextSingleLine | kTextNoPrefix);
     }
@@ -258,7 +258,7 @@ void CKalenderCtrl::DrawMonthsOfYear(DrawSurface& surface, const PxRect& page, i
                           grid.left + grid.Width() * (column + 1) / 3, grid.top + grid.Height() * (row + 1) / 4};
         const PxRect hit = cell.Deflated(4, 2, 4, 2);
         if (shownPage) monthRects_[static_cast<std::size_t>(month)] = hit;
-        surface.DrawText(std::string(LeadingCharacters(CDate::MonthName(month), 3)), cell, font, kBlack,
+        surface.DrawText(FirstCharacters(CDate::MonthName(month), 3), cell, font, kBlack,
                          kTextCenter | kTextVCenter | kTextSingleLine | kTextNoPrefix);
         const bool picked = !pickedMonth_.IsEmpty() && pickedMonth_.GetYear() == year && pickedMonth_.GetMonth() == month + 1;
         const bool current = today.GetYear() == year && today.GetMonth() == month + 1;

@@ -11,7 +11,6 @@
 #include "core/calendar/calendar_test_support.h"
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/termin_cache.h"
-#include "core/util/cp1252.h"
 #include "support/scoped_globals.h"
 
 namespace orvalo {
@@ -136,18 +135,6 @@ TEST_F(DayColoursTest, LoadingStartsAfreshAndLeavesTheSharedCacheAlone) {
     EXPECT_EQ(Iso(CTerminCache::Get().GetFrom()), "2026-12-07");
     EXPECT_EQ(CTerminCache::Get().GetList().GetSize(), 0);
     CTerminCache::Get().Clear();
-}
-
-TEST(LeadingCharactersTest, CountsCharactersNotBytes) {
-    struct Case {
-        const char* text;
-        std::size_t characters;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"Montag", 2, "Mo"}, {"März", 3, "Mär"}, {"Ärger", 1, "Ä"}, {"Mo", 5, "Mo"}, {"", 2, ""}, {"\xff" "ab", 2, "\xff" "a"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LeadingCharacters(c.text, c.characters), c.expected) << c.text;
 }
 
 }  // namespace

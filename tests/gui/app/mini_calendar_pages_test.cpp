@@ -18,13 +18,17 @@
 #include "gui/app/day_dlg.h"
 #include "gui/app/main_dlg_bar.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/month_dlg.h"
 #include "gui/app/program_pages.h"
+#include "gui/app/woche_dlg.h"
 #include "gui/platform/qt_translations.h"
 #include "gui/platform/recording_surface.h"
 #include "gui/toolkit/language_dialog.h"
 #include "gui/views/day_ctrl.h"
 #include "gui/views/day_view_test_support.h"
 #include "gui/views/mini_calendar_ctrl.h"
+#include "gui/views/month_ctrl.h"
+#include "gui/views/woche_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -144,6 +148,37 @@ TEST_F(MiniCalendarPagesTest, OnTheDayPageAMonthOfTheYearOpensInDayMode) {
     EXPECT_EQ(Iso(Calendar().ShownMonth()), "2026-03-01");
     DoubleClick(DayRect(5));
     EXPECT_EQ(Iso(DayView().Date(1)), "2026-03-05");
+}
+
+TEST_F(MiniCalendarPagesTest, TheWeekPageShowsThePickedDaysWeek) {
+    GetPageState().weekPageDate = CDate(2, 11, 2026);
+    ASSERT_TRUE(frame.ShowPage(kPageWeek));
+    CWocheCtrl& view = *dynamic_cast<CWocheDlg&>(*frame.Page()).View();
+    EXPECT_EQ(Calendar().GetMode(), CKalenderCtrl::kDayMode);
+    EXPECT_EQ(Iso(Calendar().ShownMonth()), "2026-11-02");
+    EXPECT_TRUE(Calendar().DrillDown());
+    Click(DayRect(26));
+    EXPECT_EQ(Iso(view.Monday()), "2026-11-02");  // a click only picks
+    DoubleClick(DayRect(26));
+    EXPECT_EQ(Iso(view.Monday()), "2026-11-23");
+    EXPECT_EQ(Iso(GetPageState().weekPageDate), "2026-11-26");
+}
+
+TEST_F(MiniCalendarPagesTest, TheMonthPagePicksAMonthAndShowsItOnADoubleClick) {
+    GetPageState().monthPageDate = kDay;
+    ASSERT_TRUE(frame.ShowPage(kPageMonth));
+    CMonthCtrl& view = *dynamic_cast<CTextDlg&>(*frame.Page()).View();
+    // The months of the shown year, a click picks rather than opens.
+    EXPECT_EQ(Calendar().GetMode(), CKalenderCtrl::kMonthMode);
+    EXPECT_EQ(Calendar().ShownMonth().GetYear(), 2026);
+    EXPECT_FALSE(Calendar().DrillDown());
+    Click(MonthRect(3));
+    EXPECT_EQ(Calendar().GetMode(), CKalenderCtrl::kMonthMode);
+    EXPECT_EQ(Calendar().PickedMonth(), CDate(1, 3, 2026));
+    EXPECT_EQ(Iso(view.ShownMonth()), "2026-12-01");
+    DoubleClick(MonthRect(3));
+    EXPECT_EQ(Iso(view.ShownMonth()), "2026-03-01");
+    EXPECT_EQ(frame.CurrentPage(), kPageMonth);
 }
 
 TEST_F(MiniCalendarPagesTest, APageWithoutDrillDownHearsTheMonthPicked) {
