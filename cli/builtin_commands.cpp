@@ -2,6 +2,7 @@
 
 #include "cli/agenda_command.h"
 #include "cli/holidays_command.h"
+#include "cli/ics_commands.h"
 
 namespace orvalo::cli {
 
@@ -9,6 +10,7 @@ void RegisterBuiltinCommands() {
     // Each command file adds its own Register...Command() call here.
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
+    RegisterIcsCommands();
 }
 
 }  // namespace orvalo::cli
