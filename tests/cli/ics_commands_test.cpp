@@ -6,6 +6,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ctime>
 #include <map>
 #include <set>
@@ -135,9 +136,10 @@ std::string IsoOf(std::time_t seconds) {
     return text;
 }
 
-// Floating times and dates come back from libical as if they were UTC: gmtime gives their fields.
+// Floating times and dates come back from libical as if they were UTC: gmtime
+// gives their fields. libical lets a date's span run to the end of its DTEND day.
 void AddSpanDays(const icaltime_span& span, bool allDay, int id, std::set<std::string>& days) {
-    const std::time_t last = allDay ? std::max(span.start, span.end - 1) : span.start;
+    const std::time_t last = allDay ? std::max(span.start, span.end - 86400 - 1) : span.start;
     for (std::time_t day = span.start - span.start % 86400; day <= last; day += 86400) days.insert(IsoOf(day) + "\t" + std::to_string(id));
 }
 
@@ -155,7 +157,9 @@ Expansion ExpandWithLibical(icalcomponent* calendar) {
         const int id = std::stoi(uid.substr(uid.rfind('-') + 1));
         const bool allDay = icalcomponent_get_dtstart(event).is_date != 0;
         if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
-            struct icaltime_span span = icalcomponent_get_span(event);
+            // As foreach_recurrence gives spans: a date's span runs to the end of its DTEND day.
+            const icaltime_span span{icaltime_as_timet(icalcomponent_get_dtstart(event)),
+                                     icaltime_as_timet(icalcomponent_get_dtend(event)) + (allDay ? 86400 : 0), 0};
             if (IsoOf(span.start) >= "1990" && IsoOf(span.start) < "2041") AddSpanDays(span, allDay, id, expansion.days);
             continue;
         }
@@ -220,7 +224,12 @@ TEST_F(IcsCommandsTest, LibicalAcceptsTheFileAndExpandsWhatTheAgendaShows) {
 
     const std::set<std::string> agenda = AgendaDays(Agenda(source));
     ASSERT_TRUE(agenda.count("2024-06-10\t19") == 1 && agenda.count("2024-06-11\t19") == 1) << "the last occurrence of the uneven series keeps both days";
-    EXPECT_EQ(expansion.days, agenda);
+    std::vector<std::string> onlyLibical;
+    std::vector<std::string> onlyAgenda;
+    std::set_difference(expansion.days.begin(), expansion.days.end(), agenda.begin(), agenda.end(), std::back_inserter(onlyLibical));
+    std::set_difference(agenda.begin(), agenda.end(), expansion.days.begin(), expansion.days.end(), std::back_inserter(onlyAgenda));
+    EXPECT_EQ(onlyLibical, std::vector<std::string>()) << "days libical expands that the agenda does not show";
+    EXPECT_EQ(onlyAgenda, std::vector<std::string>()) << "days the agenda shows that libical does not expand";
 }
 
 // --- bad input ----------------------------------------------------------------
