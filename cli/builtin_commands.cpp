@@ -3,6 +3,7 @@
 #include "cli/agenda_command.h"
 #include "cli/holidays_command.h"
 #include "cli/ics_commands.h"
+#include "cli/tasks_command.h"
 
 namespace orvalo::cli {
 
@@ -11,6 +12,7 @@ void RegisterBuiltinCommands() {
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
     RegisterIcsCommands();
+    RegisterTasksCommand();
 }
 
 }  // namespace orvalo::cli

@@ -37,6 +37,7 @@ constexpr StripSource kStrips[] = {
     {184, "commands"},
     {104, "checkbox"},
     {113, "msgbox"},
+    {175, "taskstates"},
     // The language list shows the same flags as the language command's toolbar images.
     {24595, "commands", 41, 6},
 };

@@ -9,6 +9,7 @@
 //   102, 153, 184  the 16 x 16 command images (menus, toolbars, lists)
 //   104            the six 13 x 13 check-box images
 //   113            the four 32 x 32 message-box icons
+//   175            the three 32 x 32 task states (open, done, important)
 //   24595          the six 16 x 16 flags of the language list (German first)
 //   cursor 101     the hand shown over links
 //

@@ -18,6 +18,7 @@ inline constexpr PictureFolder kCellFolders[] = {
     {"checkbox", 13, 13},
     {"msgbox", 32, 32},
     {"cursors", 32, 32},
+    {"taskstates", 32, 32},
 };
 
 // The scales drawn at build time. Starting the program then needs no SVG
