@@ -1,6 +1,7 @@
 #include "cli/builtin_commands.h"
 
 #include "cli/agenda_command.h"
+#include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
 #include "cli/ics_commands.h"
 #include "cli/tasks_command.h"
@@ -13,6 +14,7 @@ void RegisterBuiltinCommands() {
     RegisterHolidaysCommand();
     RegisterIcsCommands();
     RegisterTasksCommand();
+    RegisterBackupCommands();
 }
 
 }  // namespace orvalo::cli

@@ -38,6 +38,7 @@ constexpr StripSource kStrips[] = {
     {104, "checkbox"},
     {113, "msgbox"},
     {175, "taskstates"},
+    {147, "options"},
     // The language list shows the same flags as the language command's toolbar images.
     {24595, "commands", 41, 6},
 };

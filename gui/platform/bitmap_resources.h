@@ -10,6 +10,7 @@
 //   104            the six 13 x 13 check-box images
 //   113            the four 32 x 32 message-box icons
 //   175            the three 32 x 32 task states (open, done, important)
+//   147            the seven 32 x 32 pictures of the options page
 //   24595          the six 16 x 16 flags of the language list (German first)
 //   cursor 101     the hand shown over links
 //

@@ -19,6 +19,7 @@ inline constexpr PictureFolder kCellFolders[] = {
     {"msgbox", 32, 32},
     {"cursors", 32, 32},
     {"taskstates", 32, 32},
+    {"options", 32, 32},
 };
 
 // The scales drawn at build time. Starting the program then needs no SVG
