@@ -1,11 +1,7 @@
 #include "cli/ics_commands.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -17,7 +13,6 @@
 #include "core/storage/var_base.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
-#include "core/util/file_error.h"
 #include "core/util/string_table.h"
 
 namespace orvalo::cli {
@@ -26,8 +21,6 @@ namespace {
 constexpr int kExportHelpText = 41350;
 constexpr int kImportHelpText = 41351;
 constexpr int kUsageText = 41352;
-constexpr int kTooLargeText = 41366;
-constexpr int kUnreadableText = 41367;
 
 // The one file the command names; false (with the usage written) otherwise.
 bool OneFile(CommandContext& context, const char* command, std::string& file) {
@@ -56,35 +49,12 @@ int RunExport(CommandContext& context) {
     return kExitOk;
 }
 
-// The whole file, when it is a readable regular file of acceptable size.
-bool ReadInput(const std::string& file, std::string& bytes, std::string& message) {
-    struct stat info {};
-    int errnum = 0;
-    if (::stat(file.c_str(), &info) != 0) errnum = errno;
-    else if (!S_ISREG(info.st_mode)) errnum = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFileError;
-    if (errnum != 0) {
-        message = FormatText(kUnreadableText, file, FileErrorReasonText(errnum));
-        return false;
-    }
-    if (static_cast<std::size_t>(info.st_size) > kMaxIcsFileBytes) {
-        message = FormatText(kTooLargeText, static_cast<int>(kMaxIcsFileBytes >> 20));
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) {
-        message = FormatText(kUnreadableText, file, FileErrorReasonText(EIO));
-        return false;
-    }
-    return true;
-}
-
 int RunImport(CommandContext& context) {
     std::string file;
     if (!OneFile(context, "import-ics", file) || !OpenRecordFileToRead(context.err)) return kExitUsage;
     std::string bytes;
     std::string message;
-    if (!ReadInput(file, bytes, message)) {
+    if (!ReadIcsFile(file, bytes, message)) {
         context.err << "orvalo2 import-ics: " << message << '\n';
         return kExitUsage;
     }

@@ -67,6 +67,10 @@ bool ReadCalendar(std::string_view bytes, const CGruppenListe& groups, IcsImport
 // file cannot be read or written; it is unchanged then.
 bool StoreImport(IcsImport& import, std::string& message);
 
+// Reads a file to import: a readable regular file of at most kMaxIcsFileBytes.
+// False with a message otherwise.
+bool ReadIcsFile(const std::string& path, std::string& bytes, std::string& message);
+
 // The one-line summaries shown after an export and an import.
 std::string ExportSummaryText(const IcsExportCounts& counts, const std::string& file);
 std::string ImportSummaryText(const IcsImportSummary& summary);
