@@ -22,6 +22,11 @@ std::string Upper(std::string_view text) {
     return upper;
 }
 
+std::string_view TrimmedEnd(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -141,7 +146,7 @@ bool CheckIcsLines(std::string_view text, std::vector<IcsComponentLines>& compon
         const std::size_t colon = ValueColon(line);
         const std::string upperLine = Upper(line.substr(0, 6));
         const bool begins = upperLine == "BEGIN:";
-        if ((first || open.empty()) && Upper(line) != "BEGIN:VCALENDAR") {
+        if ((first || open.empty()) && Upper(TrimmedEnd(line)) != "BEGIN:VCALENDAR") {
             message = FormatText(kNotIcalendarText, number);
             return false;
         }
@@ -155,13 +160,13 @@ bool CheckIcsLines(std::string_view text, std::vector<IcsComponentLines>& compon
         const std::string name = Upper(head.substr(0, semicolon));
         const std::string value = line.substr(colon + 1);
         if (begins && semicolon == std::string::npos) {
-            components.push_back({Upper(value), static_cast<int>(open.size()), number, {}});
+            components.push_back({Upper(TrimmedEnd(value)), static_cast<int>(open.size()), number, {}});
             open.push_back(components.size() - 1);
             continue;
         }
         if (name == "END" && semicolon == std::string::npos) {
             const IcsComponentLines& current = components[open.back()];
-            if (Upper(value) != current.name) {
+            if (Upper(TrimmedEnd(value)) != current.name) {
                 message = FormatText(kWrongEndText, number, value, current.name, current.beginLine);
                 return false;
             }

@@ -104,6 +104,12 @@ TEST_F(IcsCommandsTest, RoundTripShowsTheSameCalendarFrom1990To2040) {
     EXPECT_EQ(after.find("2024-03-08\t07:00"), std::string::npos) << "the daily series ends on the 7th";
     EXPECT_EQ(after.find("2036-01-30\t08:00"), std::string::npos) << "the monthly series ends in 2035";
 
+    const Output tasksBefore = Run(source, "tasks --tsv");
+    const Output tasksAfter = Run(target, "tasks --tsv");
+    EXPECT_EQ(tasksAfter.status, 0) << tasksAfter.err;
+    EXPECT_EQ(tasksAfter.out, tasksBefore.out);
+    EXPECT_EQ(tasksAfter.out, "2024-03-01\t2024-05-31\t1\t0\tSteuererklärung\\nBelege sammeln\n"
+                              "2023-10-15\t\t0\t1\tReifen wechseln\n");
     EXPECT_EQ(TasksAndNotes(target + "/daten/termine.vdt"), TasksAndNotes(source + "/daten/termine.vdt"));
 }
 
