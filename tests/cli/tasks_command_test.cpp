@@ -26,7 +26,7 @@ struct Task {
 };
 
 // Every state, with and without dates, several lines, umlauts, a tab and a backslash.
-const std::vector<Task>& Tasks() {
+const std::vector<Task>& SampleTasks() {
     static const std::vector<Task> tasks = {
         {"Steuererklärung", CDate(1, 3, 2011), CDate(31, 5, 2011), true, false},
         {"Post", CDate(2, 3, 2011), CDate(), false, true},
@@ -58,16 +58,16 @@ protected:
         GetTerminBase().SetFileName("daten.vdt");
     }
 
-    Output Tasks(const std::string& arguments) { return testutil::RunProgram(home.Path(), arguments); }
+    Output Run(const std::string& arguments) { return testutil::RunProgram(home.Path(), arguments); }
     std::map<std::string, std::string> Files() const { return testutil::FilesBelow(home.Path()); }
 
     testutil::TempFolder home;
 };
 
 TEST_F(TasksCommandTest, TsvHasOneLinePerTaskInFileOrder) {
-    Store(Tasks());
+    Store(SampleTasks());
     const auto before = Files();
-    const Output run = Tasks("--base " + Base() + " tasks --tsv");
+    const Output run = Run("--base " + Base() + " tasks --tsv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -80,8 +80,8 @@ TEST_F(TasksCommandTest, TsvHasOneLinePerTaskInFileOrder) {
 }
 
 TEST_F(TasksCommandTest, ReadableFormForPeople) {
-    Store(Tasks());
-    const Output run = Tasks("--base " + Base() + " tasks");
+    Store(SampleTasks());
+    const Output run = Run("--base " + Base() + " tasks");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "01.03.2011  bis 31.05.2011  Steuererklärung  (wichtig)\n"
@@ -94,26 +94,26 @@ TEST_F(TasksCommandTest, ReadableFormForPeople) {
 }
 
 TEST_F(TasksCommandTest, ReadableFormFollowsTheProfilesLanguageAndDateFormat) {
-    Store({Tasks()[0], Tasks()[1]});
+    Store({SampleTasks()[0], SampleTasks()[1]});
     home.Write("config/Quorvane/Orvalo2.ini", "[Orvalo2]\r\nLanguage=2\r\nDateFormat=3\r\n");
-    const Output run = Tasks("--base " + Base() + " tasks");
+    const Output run = Run("--base " + Base() + " tasks");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "03/01/2011  due 05/31/2011  Steuererklärung  (important)\n"
-              "03/02/2011                  Post  (done)\n");
+              "03/01/2011  due 05/31/2011  Steuererklärung  (Important)\n"
+              "03/02/2011                  Post  (Done)\n");
 }
 
 TEST_F(TasksCommandTest, NoRecordFileIsNoTask) {
     home.Write("kalender/daten/data.ini", "[GLOBAL]\r\nLastChild=1\r\n");
     const auto before = Files();
-    const Output run = Tasks("--base " + Base() + " tasks --tsv");
+    const Output run = Run("--base " + Base() + " tasks --tsv");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Files(), before) << "no record file is created";
 }
 
 TEST_F(TasksCommandTest, BadArgumentsAndFolders) {
-    Store(Tasks());
+    Store(SampleTasks());
     home.Write("other/daten/termine.vdt", "BEGIN:VCALENDAR\r\n");
     const auto before = Files();
     const struct {
@@ -125,23 +125,23 @@ TEST_F(TasksCommandTest, BadArgumentsAndFolders) {
         {"tasks heute", "heute"},
     };
     for (const auto& row : rows) {
-        const Output run = Tasks("--base " + Base() + " " + row.arguments);
+        const Output run = Run("--base " + Base() + " " + row.arguments);
         EXPECT_EQ(run.status, 2) << row.arguments;
         EXPECT_EQ(run.out, "") << row.arguments;
         EXPECT_NE(run.err.find("orvalo2 tasks"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(row.named), std::string::npos) << run.err;
     }
-    const Output missing = Tasks("--base " + home / "nirgends" + " tasks");
+    const Output missing = Run("--base " + home / "nirgends" + " tasks");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find(home / "nirgends"), std::string::npos) << missing.err;
-    const Output foreign = Tasks("--base " + home / "other" + " tasks --tsv");
+    const Output foreign = Run("--base " + home / "other" + " tasks --tsv");
     EXPECT_EQ(foreign.status, 2);
     EXPECT_NE(foreign.err.find("keinen gültigen Kopf"), std::string::npos) << foreign.err;
     EXPECT_EQ(Files(), before);
 }
 
 TEST_F(TasksCommandTest, HelpNamesTheCommand) {
-    EXPECT_NE(Tasks("--help").out.find("tasks [--tsv]"), std::string::npos);
+    EXPECT_NE(Run("--help").out.find("tasks [--tsv]"), std::string::npos);
 }
 
 }  // namespace
