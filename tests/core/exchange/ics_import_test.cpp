@@ -26,9 +26,12 @@ namespace {
 class LocalZone {
 public:
     LocalZone() : tz_("TZ", "Europe/Berlin") { tzset(); }
-    ~LocalZone() { tzset(); }
 
 private:
+    // Destroyed after tz_ has put the old TZ back: the C library then reads it again.
+    struct ReadZoneAgain {
+        ~ReadZoneAgain() { tzset(); }
+    } readAgain_;
     testutil::ScopedEnv tz_;
 };
 
