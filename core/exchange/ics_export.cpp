@@ -83,8 +83,15 @@ void AddText(icalcomponent* component, const std::string& rawText) {
     if (text.find('\n') != std::string::npos) icalcomponent_add_property(component, icalproperty_new_description(text.c_str()));
 }
 
-void AddIdentity(icalcomponent* component, const char* kind, std::uint32_t id, const icaltimetype& stamp) {
-    const std::string uid = std::string("orvalo2-") + kind + "-" + std::to_string(id);
+// Whether a date is among dates sorted by day.
+bool IsListed(const std::vector<CDate>& sorted, const CDate& date) {
+    return std::binary_search(sorted.begin(), sorted.end(), date,
+                              [](const CDate& a, const CDate& b) { return a.DayNumber() < b.DayNumber(); });
+}
+
+void AddIdentity(icalcomponent* component, const char* kind, std::uint32_t id, const icaltimetype& stamp,
+                 const char* part = "") {
+    const std::string uid = std::string("orvalo2-") + kind + "-" + std::to_string(id) + part;
     icalcomponent_add_property(component, icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(component, icalproperty_new_dtstamp(stamp));
 }
@@ -196,11 +203,19 @@ private:
         }
         for (const CDate& start : form.cancelled)
             icalcomponent_add_property(event, icalproperty_new_exdate(OccurrenceId(record, start)));
+        if (form.separateLast && !IsListed(form.cancelled, form.separateLast->start)) {
+            // An appointment of its own, so that the series keeps one rule.
+            icalcomponent* last = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+            AddIdentity(last, "termin", record.GetRecordId(), stamp_, ".last");
+            AddText(last, record.text.str());
+            AddMoment(last, record, form.separateLast->start, form.separateLast->lastDay);
+            if (record.done) icalcomponent_add_property(last, XProperty(kIcsDoneProperty, "TRUE"));
+            AddGroup(last, record.group);
+            icalcomponent_add_component(calendar_, last);
+        }
         // Occurrences of another length are written as changed instances of the series.
         for (const IcsOccurrence& occurrence : form.differing) {
-            if (std::binary_search(form.cancelled.begin(), form.cancelled.end(), occurrence.start,
-                                   [](const CDate& a, const CDate& b) { return a.DayNumber() < b.DayNumber(); }))
-                continue;
+            if (IsListed(form.cancelled, occurrence.start)) continue;
             icalcomponent* instance = icalcomponent_new(ICAL_VEVENT_COMPONENT);
             AddIdentity(instance, "termin", record.GetRecordId(), stamp_);
             icalcomponent_add_property(instance, icalproperty_new_recurrenceid(OccurrenceId(record, occurrence.start)));

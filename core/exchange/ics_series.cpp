@@ -59,9 +59,11 @@ IcsSeriesForm DescribeSeries(const CTermin& record) {
     const std::string rule = ExactRule(record);
     const bool walk = rule.empty() || !EveryOccurrenceOneDay(record);
     int count = 1;
+    CDate lastStart = series.Start();
     if (walk) {
         while (count < kMaxWalk && series.Advance()) {
             ++count;
+            lastStart = series.Start();
             if (rule.empty()) form.listed.push_back(series.Start());
             if (Span(series.Start(), series.LastDay()) != firstSpan) form.differing.push_back({series.Start(), series.LastDay()});
         }
@@ -76,6 +78,11 @@ IcsSeriesForm DescribeSeries(const CTermin& record) {
     if (!rule.empty()) {
         const CDate lastOfSeries(31, 12, kFirstYearBeyondSeries - 1);
         form.until = !record.recurrenceEnd.IsEmpty() && record.recurrenceEnd < lastOfSeries ? record.recurrenceEnd : lastOfSeries;
+        if (count > 2 && form.differing.size() == 1 && form.differing.front().start == lastStart) {
+            form.separateLast = form.differing.front();
+            form.differing.clear();
+            form.until = lastStart.PlusDays(-1);
+        }
     }
     // A cancelled date cancels the occurrence it falls on (never the first).
     for (int i = 0; i < record.cancelled.GetSize(); ++i) {

@@ -5,6 +5,7 @@
 // differs from the first one's (a series whose days are cut back before the
 // next occurrence, or a month too short for the end day).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct IcsSeriesForm {
     std::vector<CDate> listed;             // without a rule: the starts after the first
     std::vector<IcsOccurrence> differing;  // occurrences (after the first) of another length
     std::vector<CDate> cancelled;          // starts of cancelled occurrences, ascending
+    // A last occurrence longer than the others (a series whose days are cut
+    // back before the next one): told apart from the rule, which ends before it.
+    std::optional<IcsOccurrence> separateLast;
 };
 
 // The form of a recurring, stored appointment (recurrence 1 to 7, not a
