@@ -60,6 +60,7 @@ void BM_ImportReadStress(benchmark::State& state) {
         std::string message;
         if (!ReadCalendar(ics, groups, import, message)) state.SkipWithError(message.c_str());
         benchmark::DoNotOptimize(import.appointments.data());
+        state.counters["records"] = static_cast<double>(import.appointments.size() + import.tasks.size() + import.notes.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * ics.size()));
 }

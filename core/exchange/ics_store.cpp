@@ -95,7 +95,10 @@ bool StoreImport(IcsImport& import, std::string& message) {
         return false;
     }
     base.SetFileName(copy);
-    bool stored = InsertAll(import.appointments) && InsertAll(import.tasks) && InsertAll(import.notes) && !watch.failed;
+    // One open for all the records: each insert would otherwise open and close the file.
+    bool stored = base.Open();
+    stored = stored && InsertAll(import.appointments) && InsertAll(import.tasks) && InsertAll(import.notes) && !watch.failed;
+    base.Close();
     base.SetFileName(path);
     if (stored && std::rename(copy.c_str(), path.c_str()) != 0) {
         stored = false;
