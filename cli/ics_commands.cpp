@@ -66,9 +66,10 @@ int RunImport(CommandContext& context) {
         context.err << "orvalo2 import-ics: " << file << ": " << message << '\n';
         return kExitUsage;
     }
-    // The folder for the record file, when the base folder has none yet.
+    // The folder for the record file, when the base folder has none yet (a
+    // folder named with --base exists: OpenRecordFileToRead checked it).
     std::error_code error;
-    std::filesystem::create_directory(GetBaseFolder() + "daten", error);
+    std::filesystem::create_directories(GetBaseFolder() + "daten", error);
     GetTerminBase().SetReadOnly(false);
     if (!StoreImport(import, message)) {
         context.err << "orvalo2 import-ics: " << message << '\n';

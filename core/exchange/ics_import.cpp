@@ -4,6 +4,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -699,6 +700,7 @@ private:
 
 bool ReadCalendar(std::string_view bytes, const CGruppenListe& groups, IcsImport& result, std::string& message) {
     result = {};
+    tzset();  // the local zone as TZ says now, for every conversion below
     if (bytes.size() > kMaxIcsFileBytes) {
         message = FormatText(kTooLargeText, static_cast<int>(kMaxIcsFileBytes >> 20));
         return false;
