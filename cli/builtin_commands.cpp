@@ -3,6 +3,7 @@
 #include "cli/agenda_command.h"
 #include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
+#include "cli/ics_commands.h"
 #include "cli/tasks_command.h"
 
 namespace orvalo::cli {
@@ -12,6 +13,7 @@ void RegisterBuiltinCommands() {
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
     RegisterBackupCommands();
+    RegisterIcsCommands();
     RegisterTasksCommand();
 }
 

@@ -4,6 +4,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/option_ctrl.h"
 #include "gui/dialogs/backup_dialogs.h"
+#include "gui/dialogs/calendar_exchange_dialogs.h"
 #include "gui/dialogs/feiertage_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/option_sheet.h"
@@ -23,6 +24,8 @@ constexpr OptionEntry kOptionEntries[] = {
     {1030, 2, COptionDlg::kCmdRestore},
     {1066, 5, COptionDlg::kCmdImportV1},
     {1083, 6, COptionDlg::kCmdMaintenance},
+    {41374, 7, COptionDlg::kCmdImportCalendar},
+    {41375, 8, COptionDlg::kCmdExportCalendar},
 };
 
 // Header pictures by interface language: German, Dutch, English, French, Spanish, Italian.
@@ -87,6 +90,10 @@ bool COptionDlg::OnPageCommand(int command) {
         case kCmdMaintenance:
             if (RunMaintenance(this)) RefreshShownPages();
             return true;
+        case kCmdImportCalendar:
+            if (ImportCalendarWithDialogs(this)) RefreshShownPages();
+            return true;
+        case kCmdExportCalendar: ExportCalendarWithDialogs(this); return true;
         default: return false;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // COptionDlg: the options page (page 1). Its board lists the option entries;
 // a link, the page's menu and its toolbar run the same commands: settings,
-// groups, holidays, backup, restore, the import of version-1 data and the
-// maintenance.
+// groups, holidays, backup, restore, the import of version-1 data, the
+// maintenance, and the exchange of the calendar with other programs.
 
 #include "gui/app/main_child_dlg.h"
 
@@ -35,6 +35,8 @@ public:
         kCmdRestore = 32778,
         kCmdImportV1 = 32862,
         kCmdMaintenance = 32877,
+        kCmdImportCalendar = 32950,
+        kCmdExportCalendar = 32951,
     };
 
     explicit COptionDlg(QWidget* parent = nullptr);

@@ -98,7 +98,8 @@ TEST_F(OptionCtrlTest, AGreyedEntryRunsNothing) {
 TEST_F(OptionCtrlTest, ThePageListsItsEntriesAndGreysTheImport) {
     const std::vector<std::pair<int, std::string>> expected = {
         {32854, "Programm-Einstellungen"}, {32774, "Termingruppen"}, {32811, "Feiertage"}, {32776, "Datensicherung"},
-        {32778, "Wiederherstellen"},       {32862, "Daten übernehmen"}, {32877, "Wartung"}};
+        {32778, "Wiederherstellen"},       {32862, "Daten übernehmen"}, {32877, "Wartung"},
+        {32950, "Kalender importieren"},   {32951, "Kalender exportieren"}};
     COptionDlg page;
     page.resize(800, 480);
     page.show();
