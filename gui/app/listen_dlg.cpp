@@ -13,6 +13,7 @@
 #include "core/calendar/termin_cache.h"
 #include "core/output/list_print.h"
 #include "core/util/atomic_file.h"
+#include "core/util/clock.h"
 #include "core/util/language_table.h"
 #include "core/util/list_order.h"
 #include "core/util/markup_text.h"
@@ -29,6 +30,7 @@
 #include "gui/toolkit/my_tab_ctrl.h"
 #include "gui/toolkit/period_dialog.h"
 #include "gui/toolkit/theme.h"
+#include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -138,6 +140,23 @@ void CListenDlg::ShowMonth(const CDate& day) {
     if (day.IsEmpty()) return;
     SetMonthPeriod(GetListPageState(), day);
     SetMode(kListMode);
+}
+
+bool CListenDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+    switch (event) {
+        case MiniCalendarEvent::PageStart: {
+            const CDate& from = GetListPageState().from;
+            calendar.SetDrillDown(false);
+            calendar.SetYearMode(from.IsEmpty() ? GetClock().Now().year : from.GetYear());
+            return true;
+        }
+        case MiniCalendarEvent::Picked:
+            if (calendar.GetMode() != CKalenderCtrl::kMonthMode) return false;
+            ShowMonth(calendar.PickedMonth());
+            return true;
+        case MiniCalendarEvent::DoubleClicked: return !calendar.PickedMonth().IsEmpty();
+    }
+    return false;
 }
 
 std::string CListenDlg::HeadingText() const {

@@ -54,6 +54,8 @@ public:
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
     void RefreshData() override { Refill(); }
+    // The calendar shows the months of the period's year; a month clicked there is listed.
+    bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) override;
 
 protected:
     void OnInitDialog() override;

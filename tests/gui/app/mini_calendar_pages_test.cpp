@@ -15,7 +15,9 @@
 #include "app_test_support.h"
 #include "core/calendar/gruppen_liste.h"
 #include "core/util/language_table.h"
+#include "core/calendar/list_page.h"
 #include "gui/app/day_dlg.h"
+#include "gui/app/listen_dlg.h"
 #include "gui/app/main_dlg_bar.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/month_dlg.h"
@@ -194,6 +196,22 @@ TEST_F(MiniCalendarPagesTest, APageWithoutDrillDownHearsTheMonthPicked) {
               (std::vector<MiniCalendarEvent>{MiniCalendarEvent::PageStart, MiniCalendarEvent::Picked,
                                               MiniCalendarEvent::Picked, MiniCalendarEvent::DoubleClicked}));
     EXPECT_EQ(frame.CurrentPage(), kPageMonth);  // the page took the double click
+}
+
+TEST_F(MiniCalendarPagesTest, AMonthClickedOnTheListPageIsListed) {
+    GetListPageState() = ListPageState{kSearchMode, CDate(1, 1, 2025), CDate(31, 12, 2025), -1, "arzt"};
+    ASSERT_TRUE(frame.ShowPage(kPageList));
+    // The calendar shows the months of the period's year, without drill-down.
+    ASSERT_EQ(Calendar().GetMode(), CKalenderCtrl::kMonthMode);
+    EXPECT_FALSE(Calendar().DrillDown());
+    Click(MonthRect(3));
+    const ListPageState& state = GetListPageState();
+    EXPECT_EQ(state.mode, kListMode);
+    EXPECT_EQ(Iso(state.from), "2025-03-01");
+    EXPECT_EQ(Iso(state.to), "2025-03-31");
+    EXPECT_EQ(Calendar().GetMode(), CKalenderCtrl::kMonthMode);  // the page stays the list
+    EXPECT_EQ(frame.CurrentPage(), kPageList);
+    GetListPageState() = ListPageState{};
 }
 
 TEST_F(MiniCalendarPagesTest, ADoubleClickNoPageTakesOpensTheDayOrMonthPage) {
