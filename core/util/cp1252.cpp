@@ -129,4 +129,16 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
+std::string Utf8Head(std::string_view utf8, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) DecodeUtf8(utf8, pos);
+    return std::string(utf8.substr(0, pos));
+}
+
+std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < utf8.size(); ++taken) DecodeUtf8(utf8, end);
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace orvalo
