@@ -9,6 +9,7 @@
 #include "gui/app/listen_dlg.h"
 #include "gui/app/woche_dlg.h"
 #include "gui/app/month_dlg.h"
+#include "gui/app/year_dlg.h"
 
 namespace orvalo {
 
@@ -19,6 +20,7 @@ void RegisterProgramPages() {
     RegisterListPageCommands();
     RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
+    RegisterPageFactory(kPageYear, [](QWidget* parent) { return std::make_unique<CYearDlg>(parent); });
 }
 
 }  // namespace orvalo
