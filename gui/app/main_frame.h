@@ -90,6 +90,9 @@ public:
     void CheckRemindersWhenShown();
     // Off for renderings that must not write the settings.
     void SetStoreLastChild(bool store) { storeLastChild_ = store; }
+    // Whether the window and its pages write settings of their own accord
+    // ("LastChild" on closing, the first visit's import step); a snapshot writes none.
+    bool WritesSettings() const { return storeLastChild_; }
     // Timer stopped, icon removed, "LastChild" stored, page removed. Runs once.
     void Shutdown();
 

@@ -70,7 +70,8 @@ void CTextDlg::OnInitDialog() {
             if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
         },
         Qt::QueuedConnection);
-    MarkAutoImportOffered();
+    const CMainFrame* frame = FrameOf(this);
+    if (frame == nullptr || frame->WritesSettings()) MarkAutoImportOffered();
     CMainChildDlg::OnInitDialog();
 }
 
