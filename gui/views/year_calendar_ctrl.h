@@ -5,11 +5,11 @@
 // the strip of CScrollCtrl, so a drag flips the year. The month names act as
 // buttons. The days' groups come from the shared occurrence cache.
 
+#include <array>
+
 #include "core/calendar/year_layout.h"
 #include "core/output/day_print.h"
 #include "gui/views/scroll_ctrl.h"
-
-#include <array>
 
 class QKeyEvent;
 
