@@ -110,4 +110,17 @@ CTermin PasteOntoDay(const CTermin& source, const CDate& day) {
     return copy;
 }
 
+CTermin NewYearTermin(const CDate& day, int month, int year) {
+    CTermin termin;
+    termin.kind = kTerminAllDay;
+    if (month >= 1 && month <= 12) {
+        termin.startDate = CDate(1, month, year);
+        termin.endDate = CDate(CDate::DaysInMonth(month, year), month, year);
+    } else {
+        termin.startDate = DayOrToday(day);
+        termin.endDate = termin.startDate;
+    }
+    return termin;
+}
+
 }  // namespace orvalo

@@ -39,4 +39,8 @@ CTermin NewMonthTermin(const CDate& day);
 // False for an empty day.
 bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy);
 
+// A new appointment on the year page: all-day, over the whole month when a
+// month 1..12 of the year is chosen, else on the day (today when it is empty).
+CTermin NewYearTermin(const CDate& day, int month, int year);
+
 }  // namespace orvalo

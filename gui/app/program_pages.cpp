@@ -11,6 +11,7 @@
 #include "gui/app/option_dlg.h"
 #include "gui/app/woche_dlg.h"
 #include "gui/app/month_dlg.h"
+#include "gui/app/year_dlg.h"
 
 namespace orvalo {
 
@@ -23,6 +24,7 @@ void RegisterProgramPages() {
     RegisterListPageCommands();
     RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
+    RegisterPageFactory(kPageYear, [](QWidget* parent) { return std::make_unique<CYearDlg>(parent); });
 }
 
 }  // namespace orvalo

@@ -1,7 +1,8 @@
 #pragma once
 // "print day|week|month YYYY-MM-DD --pdf FILE": lays the day, or the week or
-// month that holds it, out as its page prints it and writes the PDF. It
-// reads the data folder only and needs no display.
+// month that holds it, out as its page prints it and writes the PDF;
+// "print year YYYY --pdf FILE" likewise for a year. It reads the data folder
+// only and needs no display.
 
 #include "cli/command_registry.h"
 

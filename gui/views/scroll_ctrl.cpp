@@ -46,6 +46,13 @@ void CScrollCtrl::RequestRender() {
     update();
 }
 
+void CScrollCtrl::RequestRenderCurrent() {
+    drawn_[1] = false;
+    update();
+}
+
+bool CScrollCtrl::IsPageDrawn(int index) const { return index >= 0 && index < 3 && drawn_[static_cast<std::size_t>(index)]; }
+
 int CScrollCtrl::TakePageShift() {
     const int shift = pageShift_;
     pageShift_ = 0;

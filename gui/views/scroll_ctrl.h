@@ -56,6 +56,11 @@ public:
 
     // The pages are drawn again before the next paint.
     void RequestRender();
+    // Only the current page is drawn again before the next paint; its
+    // neighbours keep what they show (a change of the marks on the shown period).
+    void RequestRenderCurrent();
+    // Whether a page of the strip holds a drawing that is still valid.
+    bool IsPageDrawn(int index) const;
     // Draws the pages still missing from the strip, as a drag or slide would.
     void CompleteStrip();
     // A page of the strip (0 previous, 1 current, 2 next); null unless a drag or slide needs it.

@@ -190,3 +190,40 @@ TEST(PasteOntoDateTest, KeepsLengthAndTimes) {
 
 }  // namespace
 }  // namespace orvalo
+
+namespace orvalo {
+namespace {
+
+struct NewYearRow {
+    const char* name;
+    CDate day;
+    int month;
+    CDate start;
+    CDate end;
+};
+
+class NewYearTerminTest : public ::testing::TestWithParam<NewYearRow> {};
+
+// The year page makes all-day appointments: over a chosen month of the shown
+// year (a chosen month wins over a chosen day), else on the chosen day or today.
+TEST_P(NewYearTerminTest, CoversTheChosenMonthOrDay) {
+    const testutil::ScopedFixedClock clock(2026, 3, 2);
+    const NewYearRow& row = GetParam();
+    const CTermin termin = NewYearTermin(row.day, row.month, 2027);
+    EXPECT_EQ(termin.kind, kTerminAllDay);
+    EXPECT_EQ(testutil::Iso(termin.startDate), testutil::Iso(row.start));
+    EXPECT_EQ(testutil::Iso(termin.endDate), testutil::Iso(row.end));
+    EXPECT_TRUE(termin.startTime.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewYearTerminTest,
+    ::testing::Values(NewYearRow{"December", CDate(), 12, CDate(1, 12, 2027), CDate(31, 12, 2027)},
+                      NewYearRow{"February", CDate(), 2, CDate(1, 2, 2027), CDate(28, 2, 2027)},
+                      NewYearRow{"MonthBeforeDay", CDate(5, 5, 2027), 4, CDate(1, 4, 2027), CDate(30, 4, 2027)},
+                      NewYearRow{"Day", CDate(5, 5, 2027), 0, CDate(5, 5, 2027), CDate(5, 5, 2027)},
+                      NewYearRow{"NothingIsToday", CDate(), 0, CDate(2, 3, 2026), CDate(2, 3, 2026)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvalo

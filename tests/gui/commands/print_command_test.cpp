@@ -106,6 +106,29 @@ TEST_F(PrintCommandTest, WritesABusyMonthAsACheckedPdf) {
     }
 }
 
+TEST_F(PrintCommandTest, WritesAYearAsACheckedPdf) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    ASSERT_TRUE(testutil::StoreBusyDay());
+    CTermin trip = testutil::Entry(kTerminAllDay, CDate(20, 12, 2026), CDate(9, 1, 2027), 0, "Skiurlaub");
+    trip.group = 1;
+    ASSERT_TRUE(trip.Insert());
+    data_.Setting("FeiertageS", 9);  // Nordrhein-Westfalen with its default list
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "jahr.pdf";
+    const testutil::ProgramRun run = Run("print year 2026 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"2026", "Januar", "Februar", "Juni", "Dezember", "Mo", "So", "31"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(data_.RecordFile(), before);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-year", page, true));
+    }
+}
+
 struct Mistake {
     const char* arguments;
     const char* said;
@@ -122,6 +145,12 @@ TEST_F(PrintCommandTest, MistakesGiveStatusTwoAndSayWhy) {
         {"print month 2026-12", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
         {"print day 2026-02-30 --pdf x.pdf", "„2026-02-30“ ist kein Datum"},
         {"print week 2026-13-01 --pdf x.pdf", "„2026-13-01“ ist kein Datum"},
+        {"print year 2026", "print year JJJJ --pdf DATEI"},
+        {"print year 26 --pdf x.pdf", "„26“ ist kein Jahr von 1900 bis 2099"},
+        {"print year 2100 --pdf x.pdf", "„2100“ ist kein Jahr"},
+        {"print year 1899 --pdf x.pdf", "„1899“ ist kein Jahr"},
+        {"print year 2026-12-14 --pdf x.pdf", "ist kein Jahr"},
+        {"print month 2026 --pdf x.pdf", "„2026“ ist kein Datum"},
         {unwritable.c_str(), "konnte nicht geschrieben werden"},
     };
     for (const Mistake& mistake : mistakes) {
