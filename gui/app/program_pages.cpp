@@ -7,6 +7,8 @@
 #include "gui/app/day_dlg.h"
 #include "gui/app/notizen_dlg.h"
 #include "gui/app/listen_dlg.h"
+#include "gui/app/woche_dlg.h"
+#include "gui/app/month_dlg.h"
 
 namespace orvalo {
 
@@ -15,6 +17,8 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageNotes, [](QWidget* parent) { return std::make_unique<CNotizenDlg>(parent); });
     RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
     RegisterListPageCommands();
+    RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
+    RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
 }
 
 }  // namespace orvalo

@@ -10,6 +10,7 @@
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/notiz_edit_dlg.h"
+#include "gui/dialogs/termin_list_dlg.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
@@ -91,6 +92,8 @@ void RegisterCalendarDialogs() {
         dialog->Values().name = "Anna";
         return dialog;
     });
+    // The day list of today, from the data folder's entries.
+    RegisterDialogClass(162, [](QWidget* parent) { return std::make_unique<CTerminListDlg>(CDate::Today(), parent); });
     RegisterDialogClass(144, [](QWidget* parent) { return std::make_unique<CGruppenDlg>(CGruppenListe::Get(), parent); });
     RegisterDialogClass(142, [](QWidget* parent) {
         return std::make_unique<CGruppeEditDlg>(CGruppenListe::Get().GetName(0), CGruppenListe::Get().GetColor(0), parent);
