@@ -13,6 +13,7 @@ struct CalendarPageState {
     CDate dayPageDate;  // empty: the page starts on today
     CDate weekPageDate;  // the week page shows this date's week; empty: today's
     CDate monthPageDate;  // the month page opens on this date's month; empty: today's
+    CDate birthdayPageDate;  // the birthdays page opens on this date's month; empty: today's
     std::uint32_t copiedTerminId = 0;  // 0: nothing copied
 };
 

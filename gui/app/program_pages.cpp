@@ -9,6 +9,7 @@
 #include "gui/app/listen_dlg.h"
 #include "gui/app/woche_dlg.h"
 #include "gui/app/month_dlg.h"
+#include "gui/app/gebdat_dlg.h"
 
 namespace orvalo {
 
@@ -19,6 +20,7 @@ void RegisterProgramPages() {
     RegisterListPageCommands();
     RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
+    RegisterPageFactory(kPageBirthdays, [](QWidget* parent) { return std::make_unique<CGebdatDlg>(parent); });
 }
 
 }  // namespace orvalo

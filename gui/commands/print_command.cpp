@@ -7,6 +7,7 @@
 #include "core/output/day_print.h"
 #include "core/output/week_print.h"
 #include "core/output/month_print.h"
+#include "core/output/birthday_month_print.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
 #include "core/util/string_table.h"
@@ -19,13 +20,13 @@ constexpr int kBadDateText = 39832;
 constexpr int kNotWrittenText = 39833;
 
 struct PrintArgs {
-    std::string what;  // "day", "week" or "month"
+    std::string what;  // "day", "week", "month" or "birthdays"
     CDate day;
     std::string pdf;
 };
 
 int ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& parsed, std::ostream& err) {
-    if (args.size() != 4 || (args[0] != "day" && args[0] != "week" && args[0] != "month") || args[2] != "--pdf" ||
+    if (args.size() != 4 || (args[0] != "day" && args[0] != "week" && args[0] != "month" && args[0] != "birthdays") || args[2] != "--pdf" ||
         args[3].empty()) {
         err << LoadText(kUsageText) << '\n';
         return cli::kExitUsage;
@@ -51,6 +52,8 @@ int RunPrintCommand(cli::CommandContext& context) {
         PrintStoredWeek(document, args.day, kWeekPrintMargins);
     } else if (args.what == "month") {
         PrintStoredMonth(document, args.day, kMonthPrintMargins);
+    } else if (args.what == "birthdays") {
+        PrintStoredBirthdayMonth(document, args.day, kBirthdayPrintMargins);
     } else {
         const WorkingHours hours = ReadWorkingHours();
         PrintStoredDay(document, args.day, hours.begin, hours.end, kDayPrintMargins);
