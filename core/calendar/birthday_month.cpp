@@ -30,7 +30,7 @@ std::vector<BirthdayMonthItem> LayoutBirthdayMonth(const CTerminList& entries, c
         items.push_back(std::move(item));
     }
     for (BirthdayMonthItem& item : items)
-        item.slots = std::max(kBirthdayMinSlots, perDay[static_cast<std::size_t>(item.day)]);
+        item.slotCount = std::max(kBirthdayMinSlots, perDay[static_cast<std::size_t>(item.day)]);
     std::stable_sort(items.begin(), items.end(), [](const BirthdayMonthItem& a, const BirthdayMonthItem& b) {
         return a.day < b.day;
     });

@@ -21,7 +21,7 @@ struct BirthdayMonthItem {
     bool external = false;  // from a contact source: shown, never changed here
     int day = 0;            // 1..31
     int slot = 0;           // 0-based place in the day's row
-    int slots = 0;          // how many places the row is divided into
+    int slotCount = 0;      // how many places the row is divided into
     std::string title;      // with the age in the month's year
     std::uint32_t fill = 0;  // packed colours, red in the low byte
     std::uint32_t text = 0;

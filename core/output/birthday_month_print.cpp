@@ -37,7 +37,7 @@ void PrintBirthdayMonth(CPrintDoc& document, const CDate& month, const std::vect
     const int itemsLeft = body.left + 3 * dw;
     const int itemHeight = 3 * lh / 2;
     for (const BirthdayMonthItem& item : items) {
-        const int width = (body.right - itemsLeft) / item.slots;
+        const int width = (body.right - itemsLeft) / item.slotCount;
         const int rowTop = body.top + (item.day - 1) * rowHeight;
         const int top = rowTop + (rowHeight - itemHeight) / 2;
         const PrintRect box{itemsLeft + item.slot * width + dw / 2, top + lh / 8,

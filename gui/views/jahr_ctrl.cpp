@@ -41,8 +41,8 @@ BirthdayMonthGrid::BirthdayMonthGrid(int pageWidth, int pageHeight) {
     rowHeight = std::max(1, body.Height() / kRows);
 }
 
-PxRect BirthdayMonthGrid::SlotRect(int day, int slot, int slots) const {
-    const int width = (body.Width() - kItemsLeft) / std::max(1, slots);
+PxRect BirthdayMonthGrid::SlotRect(int day, int slot, int slotCount) const {
+    const int width = (body.Width() - kItemsLeft) / std::max(1, slotCount);
     const int left = body.left + kItemsLeft + slot * width;
     return {left, body.top + (day - 1) * rowHeight, left + width, body.top + day * rowHeight};
 }
@@ -172,7 +172,7 @@ void CJahrCtrl::DrawRows(DrawSurface& surface, const BirthdayMonthGrid& grid, co
 void CJahrCtrl::DrawItems(DrawSurface& surface, const BirthdayMonthGrid& grid, int index) {
     for (ShownItem& shown : items_[static_cast<std::size_t>(index)]) {
         const BirthdayMonthItem& item = shown.item;
-        PxRect box = grid.SlotRect(item.day, item.slot, item.slots).Inflated(-5, -1);
+        PxRect box = grid.SlotRect(item.day, item.slot, item.slotCount).Inflated(-5, -1);
         box.top += 1;
         // Pages are drawn at the page's origin, so the box is the page-relative hit rectangle.
         shown.hit = box;
@@ -276,7 +276,9 @@ void CJahrCtrl::keyPressEvent(QKeyEvent* event) {
 
 void CJahrCtrl::PrintBirthdayMonth(CPrintDoc& document, const PrintMargins& margins) {
     ApplyPageShift();
-    orvalo::PrintBirthdayMonth(document, shown_, ArrangeMonth(shown_), margins);
+    std::vector<BirthdayMonthItem> items;
+    for (ShownItem& shown : ArrangeMonth(shown_)) items.push_back(std::move(shown.item));
+    orvalo::PrintBirthdayMonth(document, shown_, items, margins);
 }
 
 }  // namespace orvalo

@@ -32,7 +32,7 @@ struct BirthdayMonthGrid {
 
     BirthdayMonthGrid(int pageWidth, int pageHeight);
     // The box of an entry on the page, before it is shrunk for drawing.
-    PxRect SlotRect(int day, int slot, int slots) const;
+    PxRect SlotRect(int day, int slot, int slotCount) const;
     // The day 1..days under the point, or 0.
     int DayAt(int x, int y, int days) const;
 };

@@ -72,7 +72,7 @@ TEST_F(BirthdayMonthTest, AMonthShowsItsBirthdaysWithTheirAgesByDay) {
 struct RowShareRow {
     const char* name;
     int birthdaysOnTheDay;
-    int slots;
+    int slotCount;
 };
 
 // A row is divided into at least four places: six birthdays take six, three
@@ -100,13 +100,13 @@ TEST_F(BirthdayMonthTest, TheBirthdaysOfADayShareItsRow) {
             const BirthdayMonthItem& item = items[static_cast<std::size_t>(i)];
             EXPECT_EQ(item.day, 7);
             EXPECT_EQ(item.slot, i);
-            EXPECT_EQ(item.slots, row.slots);
+            EXPECT_EQ(item.slotCount, row.slotCount);
             EXPECT_EQ(item.title, std::to_string(30 - i) + ". Geb. B" + std::to_string(i));
         }
         // The next day's row is a row of its own.
         EXPECT_EQ(items.back().day, 8);
         EXPECT_EQ(items.back().slot, 0);
-        EXPECT_EQ(items.back().slots, kBirthdayMinSlots);
+        EXPECT_EQ(items.back().slotCount, kBirthdayMinSlots);
     }
 }
 

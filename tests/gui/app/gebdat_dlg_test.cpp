@@ -58,6 +58,7 @@ protected:
         for (CTermin& record : records) ASSERT_TRUE(record.Insert());
     }
     CGebdatDlg& Open() {
+        page.reset();  // a page leaving remembers its month: before the next one opens
         page = std::make_unique<CGebdatDlg>();
         page->Initialize();
         page->resize(kWidth, kHeight);
@@ -127,7 +128,7 @@ TEST_F(GebdatDlgTest, TheMonthShowsItsBirthdaysWithTheirAges) {
 struct SlotRow {
     const char* name;
     int birthdays;
-    int slots;
+    int slotCount;
 };
 
 // Six birthdays on one day share its row in six places; three take three of
@@ -146,7 +147,7 @@ TEST_F(GebdatDlgTest, BirthdaysOfOneDayShareTheRow) {
     for (const SlotRow& row : rows) {
         SCOPED_TRACE(row.name);
         const int rowTop = grid.body.top + (row.birthdays - 1) * grid.rowHeight;
-        const int width = (kWidth - BirthdayMonthGrid::kItemsLeft) / row.slots;
+        const int width = (kWidth - BirthdayMonthGrid::kItemsLeft) / row.slotCount;
         std::vector<int> lefts;
         for (const DrawOp& op : surface.OpsOf(DrawOpKind::RoundRect)) {
             if (op.rect.top != rowTop + 2) continue;
@@ -274,6 +275,7 @@ TEST_F(GebdatDlgTest, ArrowsMoveTheSelectedEntryAndPageKeysTheMonth) {
     };
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.name);
+        page.reset();
         GetPageState().birthdayPageDate = CDate(14, 12, 2026);
         Open();
         for (const int key : row.keys) Press(key);
