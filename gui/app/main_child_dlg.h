@@ -58,6 +58,11 @@ public:
         (void)command;
         return std::nullopt;
     }
+    // Whether a menu item shows a check mark; nullopt: the item is no check item.
+    virtual std::optional<bool> IsCommandChecked(int command) const {
+        (void)command;
+        return std::nullopt;
+    }
     // A text of the page's own for a menu item (German; the frame translates it).
     virtual std::optional<std::string> MenuText(int command) const {
         (void)command;

@@ -214,6 +214,11 @@ void CMainFrame::UpdateMenuStates(QMenu* menu) {
         if (command == kCmdToolbar || command == kCmdStatusBar) {
             action->setCheckable(true);
             action->setChecked(command == kCmdToolbar ? toolbarVisible_ : statusBar()->isVisible());
+        } else if (const CMainChildDlg* page = Page()) {
+            if (const auto checked = page->IsCommandChecked(command)) {
+                action->setCheckable(true);
+                action->setChecked(*checked);
+            }
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
+#include "gui/dialogs/aufgabe_edit_dlg.h"
 #include "gui/dialogs/gebdat_edit_dlg.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
@@ -97,6 +98,16 @@ void RegisterCalendarDialogs() {
     RegisterDialogClass(144, [](QWidget* parent) { return std::make_unique<CGruppenDlg>(CGruppenListe::Get(), parent); });
     RegisterDialogClass(142, [](QWidget* parent) {
         return std::make_unique<CGruppeEditDlg>(CGruppenListe::Get().GetName(0), CGruppenListe::Get().GetColor(0), parent);
+    });
+    RegisterDialogClass(CAufgabeEditDlg::kTemplateId, [](QWidget* parent) {
+        auto dialog = std::make_unique<CAufgabeEditDlg>(parent);
+        TaskEditValues& v = dialog->Values();
+        v.text = "Zahnarzt <b>nicht</b> vergessen\nTermin für die Kontrolle vereinbaren";
+        v.important = true;
+        v.startDate = CDate::Today();
+        v.dueDate = CDate::Today();
+        v.dueDate.AddDays(14);
+        return dialog;
     });
 }
 
