@@ -2,7 +2,7 @@
 
 #include "core/calendar/page_commands.h"
 #include "core/calendar/page_state.h"
-#include "core/calendar/termin_cache.h"
+#include "core/calendar/birthday_cache.h"
 #include "core/output/birthday_month_print.h"
 #include "core/output/print_doc.h"
 #include "gui/app/app_hooks.h"
@@ -25,28 +25,6 @@ enum BirthdayCommand : int {
 
 constexpr int kAskDeleteBirthday = 1038;
 
-// The page's use of the shared cache: it holds every birthday, one entry
-// each, for as long as the page is shown.
-namespace birthday_cache {
-
-void FillAll() { CTerminCache::Get().FillBirthdays(true); }
-
-// One copy of the record, as an empty range gives it.
-void Add(const CTermin& record) { CTerminCache::Get().AddOccurrences(record, CDate(), CDate()); }
-
-void Replace(const CTermin& record) { CTerminCache::Get().Update(record, CDate(), CDate()); }
-
-void Remove(std::uint32_t recordId) { CTerminCache::Get().RemoveRecord(recordId); }
-
-bool CopyOf(int entry, CTermin& copy) {
-    const CTerminList& list = CTerminCache::Get().GetList();
-    if (entry < 0 || entry >= list.GetSize()) return false;
-    copy = list.GetAt(entry);
-    return true;
-}
-
-}  // namespace birthday_cache
-
 }  // namespace
 
 CGebdatDlg::CGebdatDlg(QWidget* parent) : CMainChildDlg(kTemplateId, kMenuId, kToolbarId, parent) {}
@@ -56,7 +34,7 @@ CGebdatDlg::~CGebdatDlg() {
 }
 
 void CGebdatDlg::OnInitDialog() {
-    birthday_cache::FillAll();
+    FillBirthdayCache();
     view_ = new CJahrCtrl(this);
     ReplaceControl(kViewId, view_);
     view_->SetContextMenuId(kContextMenuId);
@@ -83,7 +61,7 @@ void CGebdatDlg::OnInitDialog() {
 void CGebdatDlg::OnActivatePage() { view_->setFocus(); }
 
 void CGebdatDlg::RefreshData() {
-    birthday_cache::FillAll();
+    FillBirthdayCache();
     view_->RefreshData();
 }
 
@@ -131,7 +109,7 @@ void CGebdatDlg::RunCommand(int command) {
 
 bool CGebdatDlg::SelectedCopy(CTermin& entry) const {
     const BirthdayMonthItem* selected = view_->SelectedEntry();
-    return selected != nullptr && birthday_cache::CopyOf(selected->entry, entry);
+    return selected != nullptr && CachedBirthdayCopy(selected->entry, entry);
 }
 
 // ---- commands
@@ -139,7 +117,7 @@ bool CGebdatDlg::SelectedCopy(CTermin& entry) const {
 void CGebdatDlg::OnNew() {
     CTermin record = NewBirthday(view_->SelectedDate());
     if (!EditTermin(record, this) || !record.Insert()) return;
-    birthday_cache::Add(record);
+    AddToBirthdayCache(record);
     view_->SetDate(record.startDate);
     view_->Select(record.GetRecordId(), CDate(record.startDate.GetDay(), record.startDate.GetMonth(),
                                               view_->ShownMonth().GetYear()));
@@ -152,7 +130,7 @@ void CGebdatDlg::OnEdit() {
     // An external birthday is refused by the editor with its own message.
     if (!record.IsExternal() && !record.Load(record.GetRecordId())) return;
     if (!EditTermin(record, this) || !record.Save()) return;
-    birthday_cache::Replace(record);
+    ReplaceInBirthdayCache(record);
     view_->RefreshData();
 }
 
@@ -163,7 +141,7 @@ void CGebdatDlg::OnDelete() {
     const std::uint32_t id = record.GetRecordId();
     // An external birthday is not ours to delete: it leaves the page until the next fill.
     if (!record.IsExternal() && (!record.Load(id) || !record.Delete())) return;
-    birthday_cache::Remove(id);
+    RemoveFromBirthdayCache(id);
     view_->Select(0, view_->SelectedDate());
     view_->RefreshData();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/calendar/gruppen_liste.h"
-#include "core/calendar/termin_cache.h"
+#include "core/calendar/birthday_cache.h"
 #include "core/output/birthday_month_print.h"
 #include "gui/platform/bitmap_resources.h"
 
@@ -115,7 +115,7 @@ void CJahrCtrl::ApplyPageShift() {
 
 std::vector<CJahrCtrl::ShownItem> CJahrCtrl::ArrangeMonth(const CDate& month) const {
     std::vector<ShownItem> shown;
-    for (BirthdayMonthItem& item : LayoutBirthdayMonth(CTerminCache::Get().GetList(), month, CGruppenListe::Get()))
+    for (BirthdayMonthItem& item : CachedBirthdayMonth(month, CGruppenListe::Get()))
         shown.push_back({std::move(item), {}});
     return shown;
 }
