@@ -14,6 +14,7 @@ struct CalendarPageState {
     CDate weekPageDate;  // the week page shows this date's week; empty: today's
     CDate monthPageDate;  // the month page opens on this date's month; empty: today's
     int yearPageYear = 0;  // the year the year page shows; below 1900: the current year
+    CDate birthdayPageDate;  // the birthdays page opens on this date's month; empty: today's
     std::uint32_t copiedTerminId = 0;  // 0: nothing copied
 };
 

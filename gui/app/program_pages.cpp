@@ -12,6 +12,7 @@
 #include "gui/app/woche_dlg.h"
 #include "gui/app/month_dlg.h"
 #include "gui/app/year_dlg.h"
+#include "gui/app/gebdat_dlg.h"
 
 namespace orvalo {
 
@@ -25,6 +26,7 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageMonth, [](QWidget* parent) { return std::make_unique<CTextDlg>(parent); });
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
     RegisterPageFactory(kPageYear, [](QWidget* parent) { return std::make_unique<CYearDlg>(parent); });
+    RegisterPageFactory(kPageBirthdays, [](QWidget* parent) { return std::make_unique<CGebdatDlg>(parent); });
 }
 
 }  // namespace orvalo

@@ -9,6 +9,7 @@
 #include "core/output/week_print.h"
 #include "core/output/month_print.h"
 #include "core/output/year_print.h"
+#include "core/output/birthday_month_print.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
 #include "core/util/string_table.h"
@@ -23,13 +24,15 @@ constexpr int kYearUsageText = 41420;
 constexpr int kBadYearText = 41422;
 
 struct PrintArgs {
-    std::string what;  // "day", "week", "month" or "year"
+    std::string what;  // "day", "week", "month", "birthdays" or "year"
     CDate day;
     int year = 0;
     std::string pdf;
 };
 
-bool IsPrintable(const std::string& what) { return what == "day" || what == "week" || what == "month" || what == "year"; }
+bool IsPrintable(const std::string& what) {
+    return what == "day" || what == "week" || what == "month" || what == "birthdays" || what == "year";
+}
 
 // Four digits of a year a year page can show.
 bool ParseYear(const std::string& text, int& year) {
@@ -72,6 +75,8 @@ int RunPrintCommand(cli::CommandContext& context) {
         PrintStoredWeek(document, args.day, kWeekPrintMargins);
     } else if (args.what == "month") {
         PrintStoredMonth(document, args.day, kMonthPrintMargins);
+    } else if (args.what == "birthdays") {
+        PrintStoredBirthdayMonth(document, args.day, kBirthdayPrintMargins);
     } else {
         const WorkingHours hours = ReadWorkingHours();
         PrintStoredDay(document, args.day, hours.begin, hours.end, kDayPrintMargins);

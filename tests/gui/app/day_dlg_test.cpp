@@ -308,8 +308,8 @@ TEST_F(DayStartTest, TodayFromAnotherPageOpensTheDayPageOnToday) {
 TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     CMainFrame frame;
     frame.SetStoreLastChild(false);
-    ASSERT_FALSE(HasPageFactory(kPageBirthdays));
-    frame.ShowStartPage(kPageBirthdays);
+    ASSERT_FALSE(HasPageFactory(kPagePrint));
+    frame.ShowStartPage(kPagePrint);
     EXPECT_EQ(frame.CurrentPage(), kPageDay);
     auto* page = dynamic_cast<CDayDlg*>(frame.Page());
     ASSERT_NE(page, nullptr);

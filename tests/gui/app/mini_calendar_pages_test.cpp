@@ -19,7 +19,9 @@
 #include "gui/app/day_dlg.h"
 #include "gui/app/listen_dlg.h"
 #include "gui/app/main_dlg_bar.h"
+#include "gui/app/gebdat_dlg.h"
 #include "gui/app/main_frame.h"
+#include "gui/views/jahr_ctrl.h"
 #include "gui/app/month_dlg.h"
 #include "gui/app/program_pages.h"
 #include "gui/app/woche_dlg.h"
@@ -181,6 +183,22 @@ TEST_F(MiniCalendarPagesTest, TheMonthPagePicksAMonthAndShowsItOnADoubleClick) {
     DoubleClick(MonthRect(3));
     EXPECT_EQ(Iso(view.ShownMonth()), "2026-03-01");
     EXPECT_EQ(frame.CurrentPage(), kPageMonth);
+}
+
+// A click on a month shows it at once; a click on the shown month keeps the selected day.
+TEST_F(MiniCalendarPagesTest, TheBirthdaysPageShowsTheClickedMonth) {
+    GetPageState().birthdayPageDate = kDay;
+    ASSERT_TRUE(frame.ShowPage(kPageBirthdays));
+    CJahrCtrl& view = *dynamic_cast<CGebdatDlg&>(*frame.Page()).View();
+    EXPECT_EQ(Calendar().GetMode(), CKalenderCtrl::kMonthMode);
+    EXPECT_FALSE(Calendar().DrillDown());
+    view.Select(0, CDate(9, 12, 2026));
+    Click(MonthRect(12));
+    EXPECT_EQ(Iso(view.ShownMonth()), "2026-12-01");
+    EXPECT_EQ(Iso(view.SelectedDate()), "2026-12-09");
+    Click(MonthRect(3));
+    EXPECT_EQ(Iso(view.ShownMonth()), "2026-03-01");
+    EXPECT_EQ(frame.CurrentPage(), kPageBirthdays);
 }
 
 TEST_F(MiniCalendarPagesTest, APageWithoutDrillDownHearsTheMonthPicked) {

@@ -84,6 +84,37 @@ TEST_F(PageSnapshotTest, WeekPageShowsTheBusyWeek) {
     EXPECT_NE(images[0], images[1]);
 }
 
+// The birthdays page on a month with six birthdays on one day, three on
+// another and an anniversary, in German and in English: the month's name
+// follows the language.
+TEST_F(PageSnapshotTest, BirthdaysPageShowsTheMonthsBirthdays) {
+    testutil::ScopedDataFolder data;
+    const char* names[] = {"Anna Beispiel", "Bernd", "Clara", "Dieter", "Eva", "Frank"};
+    for (int i = 0; i < 6; ++i) {
+        CTermin record = testutil::Birthday(CDate(14, 12, 1960 + 10 * i), names[i]);
+        ASSERT_TRUE(record.Insert());
+    }
+    for (int i = 0; i < 3; ++i) {
+        CTermin record = testutil::Birthday(CDate(3, 12, 1990 + i), names[i]);
+        ASSERT_TRUE(record.Insert());
+    }
+    CTermin wedding = testutil::Birthday(CDate(24, 12, 1985), "Hochzeit", 1);
+    wedding.group = 2;
+    ASSERT_TRUE(wedding.Insert());
+    std::vector<QImage> images;
+    for (const char* language : {"0", "2"}) {
+        const std::string out = home_ / (std::string("birthdays-") + language + ".png");
+        const Result result = Run("--base " + data.folder.Path() + " snapshot page 3 --size 1280x800 --date 2026-12-14 --lang " +
+                                  language + " --out " + out);
+        ASSERT_EQ(result.status, 0) << result.output;
+        images.emplace_back(QString::fromStdString(out));
+        ASSERT_FALSE(images.back().isNull());
+        if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+            images.back().save(QString::fromStdString(std::string(folder) + "/birthdays-page-" + language + ".png"));
+    }
+    EXPECT_NE(images[0], images[1]);
+}
+
 struct Mistake {
     const char* arguments;
     const char* said;

@@ -1,4 +1,4 @@
-// "orvalo2 print day|week|month ...", run as a user would run it: without a display.
+// "orvalo2 print day|week|month|birthdays ...", run as a user would run it: without a display.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,39 @@ TEST_F(PrintCommandTest, WritesAYearAsACheckedPdf) {
     }
 }
 
+// The month of any of its days, with every birthday and anniversary of the
+// month and its age in that year, and none of another month.
+TEST_F(PrintCommandTest, WritesTheBirthdaysOfTheDatesMonth) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    const struct {
+        CDate date;
+        int occasion;
+        const char* name;
+    } stored[] = {
+        {CDate(12, 3, 1970), 0, "Anna"},        {CDate(31, 3, 2026), 0, "Neugeboren"},
+        {CDate(5, 3, 1985), 1, "Hochzeit"},     {CDate(1, 4, 1970), 0, "April"},
+    };
+    for (const auto& row : stored) {
+        CTermin record = testutil::Birthday(row.date, row.name, row.occasion);
+        ASSERT_TRUE(record.Insert());
+    }
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "geburtstage.pdf";
+    const testutil::ProgramRun run = Run("print birthdays 2026-03-20 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"Geburtstage März", "56. Geb. Anna", "Geb. Neugeboren", "Hochzeit (41.)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(text.find("April"), std::string::npos) << text;
+    EXPECT_EQ(data_.RecordFile(), before);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-birthdays", page, true));
+    }
+}
+
 struct Mistake {
     const char* arguments;
     const char* said;
@@ -137,12 +170,12 @@ struct Mistake {
 TEST_F(PrintCommandTest, MistakesGiveStatusTwoAndSayWhy) {
     const std::string unwritable = "print day 2026-12-14 --pdf " + home_ / "no/such/folder/x.pdf";
     const Mistake mistakes[] = {
-        {"print", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
-        {"print fortnight 2026-12-14 --pdf x.pdf", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
-        {"print decade 2026-12-14 --pdf x.pdf", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
-        {"print day 2026-12-14", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
-        {"print week 2026-12-14 --pdf", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
-        {"print month 2026-12", "print day|week|month JJJJ-MM-TT --pdf DATEI"},
+        {"print", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
+        {"print fortnight 2026-12-14 --pdf x.pdf", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
+        {"print decade 2026-12-14 --pdf x.pdf", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
+        {"print day 2026-12-14", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
+        {"print week 2026-12-14 --pdf", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
+        {"print month 2026-12", "print day|week|month|birthdays JJJJ-MM-TT --pdf DATEI"},
         {"print day 2026-02-30 --pdf x.pdf", "„2026-02-30“ ist kein Datum"},
         {"print week 2026-13-01 --pdf x.pdf", "„2026-13-01“ ist kein Datum"},
         {"print year 2026", "print year JJJJ --pdf DATEI"},
