@@ -1,7 +1,9 @@
 #include "cli/builtin_commands.h"
 
 #include "cli/agenda_command.h"
+#include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
+#include "cli/tasks_command.h"
 
 namespace orvalo::cli {
 
@@ -9,6 +11,8 @@ void RegisterBuiltinCommands() {
     // Each command file adds its own Register...Command() call here.
     RegisterAgendaCommand();
     RegisterHolidaysCommand();
+    RegisterBackupCommands();
+    RegisterTasksCommand();
 }
 
 }  // namespace orvalo::cli

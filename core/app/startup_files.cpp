@@ -44,6 +44,7 @@ void RegisterCommandImages(int language) {
         {57664, 22}, {57665, 6},  {32856, 6},  {32771, 7},  {32867, 23}, {32790, 8},  {32791, 9},
         {32852, 34}, {32793, 20}, {32795, 21}, {32873, 40}, {32836, 27}, {32838, 28}, {32837, 29},
         {32840, 29}, {32847, 35}, {32848, 36}, {32849, 37}, {40004, 39}, {49157, 26},
+        {32842, 47},
     };
     for (const auto& [command, image] : table) SetCommandImage(command, image);
     SetCommandImage(32879, 41 + (language < 0 || language > 5 ? 0 : language));

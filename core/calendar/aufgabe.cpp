@@ -20,4 +20,11 @@ void CAufgabe::Exchange(CVarArchive& archive) {
     archive.ExchangeFlags(important, done);
 }
 
+TaskState CAufgabe::GetState() const {
+    if (done) return kTaskDone;
+    return important ? kTaskImportant : kTaskNormal;
+}
+
+bool CAufgabe::IsOverdue(const CDate& today) const { return !done && !dueDate.IsEmpty() && dueDate <= today; }
+
 }  // namespace orvalo

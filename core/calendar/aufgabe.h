@@ -9,6 +9,13 @@
 
 namespace orvalo {
 
+// The state a task is shown in; the values are its picture in the task list.
+enum TaskState : int {
+    kTaskNormal = 0,
+    kTaskDone = 1,
+    kTaskImportant = 2,
+};
+
 class CAufgabe : public CVarData {
 public:
     static constexpr int kRecordType = 2;
@@ -18,6 +25,11 @@ public:
     // A new task starts today (GetClock()).
     void Reset() override;
     void Exchange(CVarArchive& archive) override;
+
+    // Done wins over important: a finished task no longer asks for attention.
+    TaskState GetState() const;
+    // Not done and due today or earlier. A task without a due date is never overdue.
+    bool IsOverdue(const CDate& today) const;
 
     std::string text;
     CDate startDate;

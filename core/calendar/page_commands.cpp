@@ -23,6 +23,13 @@ int PastedMinutes(const CTermin& source, int slot) {
     return minutes > 0 ? minutes : 1;
 }
 
+// A pasted copy reminds relative to its new moment, as the editor would work it out.
+void RecomputeReminder(CTermin& copy) {
+    if (copy.reminderChoice == 0) return;
+    if (copy.kind == kTerminAnniversary) InitialBirthdayReminder(copy);
+    else InitialReminder(copy);
+}
+
 }  // namespace
 
 CTermin NewDayTermin(const CDate& day, int slot) {
@@ -64,11 +71,43 @@ bool PasteIntoDay(const CTermin& source, const CDate& day, int slot, CTermin& co
         copy.endTime = copy.startTime;
         copy.endTime.AddMinutes(PastedMinutes(source, slot));
     }
-    if (copy.reminderChoice != 0) {
-        if (copy.kind == kTerminAnniversary) InitialBirthdayReminder(copy);
-        else InitialReminder(copy);
-    }
+    RecomputeReminder(copy);
     return true;
+}
+
+CTermin NewMonthTermin(const CDate& day) {
+    CTermin termin;
+    termin.kind = kTerminTimed;
+    termin.startDate = DayOrToday(day);
+    termin.endDate = termin.startDate;
+    return termin;
+}
+
+bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy) {
+    if (day.IsEmpty()) return false;
+    copy.CopyEntry(source);
+    copy.startDate = day;
+    copy.endDate = day;
+    if (source.IsAllDayLike()) copy.endDate = day.PlusDays(std::max(0, source.LastDay().DaysSince(source.startDate)));
+    RecomputeReminder(copy);
+    return true;
+}
+
+CTermin NewWeekTermin(const CDate& day) {
+    CTermin termin;
+    termin.kind = kTerminTimed;
+    termin.startDate = DayOrToday(day);
+    termin.endDate = termin.startDate;
+    return termin;
+}
+
+CTermin PasteOntoDay(const CTermin& source, const CDate& day) {
+    CTermin copy;
+    copy.CopyEntry(source);
+    copy.startDate = day;
+    copy.endDate = source.IsAllDayLike() ? day.PlusDays(std::max(0, source.LastDay().DaysSince(source.startDate))) : day;
+    RecomputeReminder(copy);
+    return copy;
 }
 
 }  // namespace orvalo

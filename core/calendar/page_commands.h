@@ -11,6 +11,8 @@ namespace orvalo {
 // 30 minutes, otherwise (the all-day strip, nothing chosen) an all-day one.
 // An empty day means today.
 CTermin NewDayTermin(const CDate& day, int slot);
+// A new appointment on the week page: timed on the day, without times yet.
+CTermin NewWeekTermin(const CDate& day);
 // A new birthday on the day.
 CTermin NewBirthday(const CDate& day);
 
@@ -21,5 +23,20 @@ CTermin NewBirthday(const CDate& day);
 // Every other field is the source's; an appointment that reminds gets its
 // reminder worked out for the new moment, as the editor would. False for a slot outside 0..48.
 bool PasteIntoDay(const CTermin& source, const CDate& day, int slot, CTermin& copy);
+
+// The copy of `source` pasted onto a day of the week (or month) page: an
+// all-day entry keeps its length in days from the day on, any other keeps its
+// times on the day. The reminder is worked out again as for PasteIntoDay.
+CTermin PasteOntoDay(const CTermin& source, const CDate& day);
+
+// A new appointment on the month page: timed, without times, on the day
+// (today when it is empty).
+CTermin NewMonthTermin(const CDate& day);
+
+// The copy of `source` pasted onto a day of the month page: an all-day entry
+// keeps its length in days from the day on, any other starts and ends on the
+// day with its times. Every other field and the reminder as for PasteIntoDay.
+// False for an empty day.
+bool PasteOntoDate(const CTermin& source, const CDate& day, CTermin& copy);
 
 }  // namespace orvalo

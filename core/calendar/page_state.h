@@ -11,6 +11,8 @@ namespace orvalo {
 
 struct CalendarPageState {
     CDate dayPageDate;  // empty: the page starts on today
+    CDate weekPageDate;  // the week page shows this date's week; empty: today's
+    CDate monthPageDate;  // the month page opens on this date's month; empty: today's
     std::uint32_t copiedTerminId = 0;  // 0: nothing copied
 };
 

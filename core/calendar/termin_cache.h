@@ -42,6 +42,8 @@ public:
     bool Update(const CTermin& record, const CDate& from, const CDate& to);
     // Removes every entry of the record; true if there was one.
     bool RemoveRecord(std::uint32_t recordId);
+    // Puts the entries into display order again after AddOccurrences.
+    void Sort() { entries_.Sort(); }
     // Removes every entry and empties the cached range.
     void Clear();
 

@@ -35,17 +35,6 @@ struct DayPrintGeometry {
     }
 };
 
-PrintRect PrintableRect(const PrintMargins& margins) {
-    const PrintRect a4 = CPrintDoc::kPageRect;
-    if (margins.IsNone()) return a4;
-    return {a4.left + margins.left * 10, a4.top + margins.top * 10, a4.right - margins.right * 10,
-            a4.bottom - margins.bottom * 10};
-}
-
-PrintRect Shrunk(const PrintRect& rect, int dx, int dy) {
-    return {rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
-}
-
 void PrintTitle(CPrintDoc& document, const DayPrintGeometry& g, const DayTitle& title) {
     document.SetPrintTextColor(PrintColorOf(title.holiday ? day_colours::kHolidayTitle : 0));
     document.AddPrintText(title.text, {g.page.left + 3 * g.digitWidth, g.page.top, g.page.right, g.stripTop},
@@ -108,6 +97,17 @@ void PrintItems(CPrintDoc& document, const DayPrintGeometry& g, const DayPrintIn
 }
 
 }  // namespace
+
+PrintRect PrintableRect(const PrintMargins& margins) {
+    const PrintRect a4 = CPrintDoc::kPageRect;
+    if (margins.IsNone()) return a4;
+    return {a4.left + margins.left * 10, a4.top + margins.top * 10, a4.right - margins.right * 10,
+            a4.bottom - margins.bottom * 10};
+}
+
+PrintRect Shrunk(const PrintRect& rect, int dx, int dy) {
+    return {rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+}
 
 void PrintDay(CPrintDoc& document, const DayPrintInput& day, const PrintMargins& margins) {
     const DayPrintGeometry g(PrintableRect(margins));

@@ -16,6 +16,11 @@ struct PrintMargins {
     bool IsNone() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
 };
 
+// The A4 page within the margins (the whole page when there are none).
+PrintRect PrintableRect(const PrintMargins& margins);
+// The rectangle moved inwards by dx on the left and right, dy at the top and bottom.
+PrintRect Shrunk(const PrintRect& rect, int dx, int dy);
+
 // The margins the day page prints with.
 constexpr PrintMargins kDayPrintMargins{20, 10, 10, 10};
 

@@ -25,6 +25,24 @@ int PrintTextWidthWide(std::string_view text, int size, bool bold) {
     return ScaledWidth(text, size, bold, 354, 100000);  // x 35.4 / 10000
 }
 
+std::string FitPrintLine(std::string_view text, int width, int size, bool bold) {
+    if (PrintTextWidth(text, size, bold) <= width) return std::string(text);
+    // The ends of the characters, then the longest start that fits (widths only grow).
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t pos = 0; pos < text.size();) {
+        DecodeUtf8(text, pos);
+        cuts.push_back(pos);
+    }
+    std::size_t low = 0;
+    std::size_t high = cuts.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (PrintTextWidth(std::string(text.substr(0, cuts[mid])) + "...", size, bold) <= width) low = mid;
+        else high = mid - 1;
+    }
+    return std::string(text.substr(0, cuts[low])) + "...";
+}
+
 int PrintLineHeight(int size) {
     return static_cast<int>(static_cast<long long>(size + size * 200 / 1000) * 35278 / 10000);
 }

@@ -15,6 +15,9 @@ namespace orvalo {
 int PrintTextWidth(std::string_view text, int size, bool bold);
 // truncate(sum of widths x size x 35.4 / 10000): the slightly wider measure of list printouts.
 int PrintTextWidthWide(std::string_view text, int size, bool bold);
+// The text as it fits on one line of the width: whole when it fits, else its
+// longest start that fits together with "..." (never cut inside a character).
+std::string FitPrintLine(std::string_view text, int width, int size, bool bold);
 // Height of one text line: truncate((size + size x 200 / 1000) x 3.5278).
 int PrintLineHeight(int size);
 // Height of the text split at line feeds (carriage returns ignored); sets the

@@ -51,17 +51,6 @@ int Refusal(const struct stat& info) {
     return ESPIPE;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // The rename itself is made durable by syncing the folder; a file system
 // that cannot sync folders still has the file.
 void SyncFolder(const std::string& folder) {
@@ -84,37 +73,69 @@ std::string WriteFailureMessage(const std::string& path, int errnum) {
     return FileErrorMessage(path, errnum);
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string target;
-    if (!FollowLinks(path, target)) return false;
-    struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && Refusal(info) != 0) {
-        errno = Refusal(info);
-        return false;
-    }
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // A replaced file keeps its permissions; a new one gets those of a usual document.
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, exists ? info.st_mode & 07777 : kNewFileMode) == 0;
-    int failure = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && std::rename(temporary.c_str(), target.c_str()) == 0) {
-        SyncFolder(FolderOf(target));
-        // A settings file read earlier in this run is taken up anew.
-        ForgetIniFile(path);
-        ForgetIniFile(target);
-        return true;
-    }
-    if (ok) failure = errno;
-    ::unlink(temporary.c_str());
-    errno = failure;
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Fail(int errnum) {
+    Discard();
+    errno = errnum;
     return false;
+}
+
+bool AtomicFileWriter::Open(const std::string& path) {
+    Discard();
+    path_ = path;
+    if (!FollowLinks(path, target_)) return Fail(errno);
+    struct stat info {};
+    replaces_ = ::stat(target_.c_str(), &info) == 0;
+    if (!replaces_ && errno != ENOENT) return Fail(errno);
+    if (replaces_ && Refusal(info) != 0) return Fail(Refusal(info));
+    mode_ = replaces_ ? info.st_mode & 07777 : kNewFileMode;
+    temporary_ = target_ + ".XXXXXX";
+    fd_ = mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        temporary_.clear();
+        return Fail(errno);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Write(const char* bytes, std::size_t count) {
+    if (fd_ < 0) return Fail(EBADF);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t written = ::write(fd_, bytes + done, count - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return Fail(written < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return Fail(EBADF);
+    // A replaced file keeps its permissions; a new one gets those of a usual document.
+    if (::fsync(fd_) != 0 || ::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) return Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    temporary_.clear();
+    SyncFolder(FolderOf(target_));
+    // A settings file read earlier in this run is taken up anew.
+    ForgetIniFile(path_);
+    ForgetIniFile(target_);
+    return true;
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    AtomicFileWriter writer;
+    return writer.Open(path) && writer.Write(bytes) && writer.Commit();
 }
 
 }  // namespace orvalo

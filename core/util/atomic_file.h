@@ -6,9 +6,40 @@
 // followed and the file it names is written, the link stays. A folder, a
 // device, a FIFO or a socket is never replaced by a file.
 
+#include <cstddef>
 #include <string>
 
 namespace orvalo {
+
+// The same, for content written piece by piece (backups): Open makes the
+// temporary file, Write appends, Commit makes it durable and renames it over
+// the target. A writer dropped or killed before Commit never touches the
+// target; dropped, it also removes its temporary file. Each step returns
+// false with errno on failure, and after a failure the writer is finished.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Open(const std::string& path);
+    bool Write(const char* bytes, std::size_t count);
+    bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+    bool Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Discard();
+
+private:
+    bool Fail(int errnum);
+
+    std::string path_;       // as the caller named it
+    std::string target_;     // after its links
+    std::string temporary_;
+    int fd_ = -1;
+    bool replaces_ = false;  // the target existed: its permissions carry over
+    unsigned mode_ = 0;
+};
 
 // Writes the bytes to path as described above. False on any failure, with
 // errno telling why (EISDIR for a folder, ENODEV for a device, ESPIPE for a

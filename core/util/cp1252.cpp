@@ -129,4 +129,10 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
+std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < utf8.size(); ++taken) DecodeUtf8(utf8, end);
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace orvalo

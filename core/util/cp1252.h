@@ -37,5 +37,8 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 // U+FFFD and advances by one byte.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t codePoint);
+// The first `count` characters of a UTF-8 text (all of it when shorter); a
+// character is never split, and a malformed byte counts as one character.
+std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
 }  // namespace orvalo

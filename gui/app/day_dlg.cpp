@@ -1,23 +1,16 @@
 #include "gui/app/day_dlg.h"
 
-#include <QDir>
-
-#include <cerrno>
-
-#include "core/app/page_navigation.h"
 #include "core/calendar/page_commands.h"
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
 #include "core/calendar/termin_commands.h"
 #include "core/output/day_print.h"
-#include "core/util/atomic_file.h"
-#include "gui/app/app_hooks.h"
-#include "gui/app/command_texts.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
-#include "gui/platform/file_dialogs.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/views/day_ctrl.h"
+#include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -34,8 +27,6 @@ enum DayCommand : int {
     kCmdShowDay = 32873,
     kCmdPrint = 32823,
     kCmdToday = 32808,
-    kCmdPreview = 32833,
-    kCmdMakePdf = 32826,
 };
 
 }  // namespace
@@ -73,6 +64,22 @@ void CDayDlg::OnInitDialog() {
 }
 
 void CDayDlg::OnActivatePage() { view_->setFocus(); }
+
+bool CDayDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+    if (view_ == nullptr) return false;
+    switch (event) {
+        case MiniCalendarEvent::PageStart:
+            calendar.SetDrillDown(true);
+            calendar.SetDate(view_->Date(1));
+            return true;
+        case MiniCalendarEvent::DoubleClicked:
+            // The view stays as it is when the pick is empty or shown already.
+            if (!calendar.PickedDay().IsEmpty()) view_->SetDate(calendar.PickedDay());
+            return true;
+        case MiniCalendarEvent::Picked: return false;
+    }
+    return false;
+}
 
 std::optional<bool> CDayDlg::IsCommandEnabled(int command) const {
     const bool itemSelected = view_ != nullptr && view_->SelectedItem() >= 0;
@@ -183,16 +190,7 @@ void CDayDlg::OnPrint() {
     CPrintDoc& document = GetPrintDoc();
     document.ClearPrintDoc();
     view_->PrintDay(document, kDayPrintMargins);
-    if (HasPageFactory(kPagePrint)) {
-        if (CMainFrame* frame = FrameOf(this)) frame->PostCommand(kCmdPreview);
-        return;
-    }
-    // Without the preview page the printout goes straight into a PDF file.
-    const std::string folder =
-        document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
-    const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Termine.pdf", "PDF (*.pdf)"}, this);
-    if (!path) return;
-    if (!document.ExportPdf(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);
+    ShowPrintout(this);
 }
 
 void CDayDlg::OnDoubleClick() {

@@ -32,6 +32,8 @@ public:
     std::optional<bool> IsCommandEnabled(int command) const override;
     void OnActivatePage() override;
     void RefreshData() override { Refresh(); }
+    // The mini calendar shows the month of the shown day; its double click shows the picked day.
+    bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) override;
 
 protected:
     void OnInitDialog() override;

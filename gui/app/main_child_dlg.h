@@ -13,6 +13,15 @@
 
 namespace orvalo {
 
+class CKalenderCtrl;
+
+// What happens on the navigation bar's mini calendar, as the shown page hears it.
+enum class MiniCalendarEvent {
+    PageStart,      // the page has just been shown: it sets the calendar up as it needs it
+    Picked,         // a day or a month was picked (a click or an arrow key)
+    DoubleClicked,  // a double click or Enter: the page shows the pick
+};
+
 class CMainChildDlg : public CNewDialog {
     Q_OBJECT
 
@@ -49,6 +58,11 @@ public:
         (void)command;
         return std::nullopt;
     }
+    // Whether a menu item shows a check mark; nullopt: the item is no check item.
+    virtual std::optional<bool> IsCommandChecked(int command) const {
+        (void)command;
+        return std::nullopt;
+    }
     // A text of the page's own for a menu item (German; the frame translates it).
     virtual std::optional<std::string> MenuText(int command) const {
         (void)command;
@@ -58,6 +72,14 @@ public:
     virtual void OnActivatePage() {}
     // Shows the records as the file holds them after a change made outside the page.
     virtual void RefreshData() {}
+    // The mini calendar talks to the shown page through this one hook. True
+    // when the page acted on the event; a double click that the page leaves
+    // alone opens the day or month page on the pick.
+    virtual bool OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event) {
+        (void)calendar;
+        (void)event;
+        return false;
+    }
 
     // The drawing area: the place of control 1000 at the current size (empty: none).
     PxRect BackgroundRect() const { return PanelRect(); }

@@ -11,6 +11,7 @@
 #include "gui/toolkit/resource_templates.h"
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
+#include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -50,8 +51,8 @@ void CMainDlgBar::OnInitDialog() {
         const int command = item->data(0, kCommandRole).toInt();
         if (command != 0) emit commandChosen(command);
     });
-    // The mini calendar comes with the calendar views; until then its place stays empty.
-    if (QWidget* calendar = Control(kCalendarId)) calendar->setVisible(false);
+    calendar_ = new CKalenderCtrl(this);
+    ReplaceControl(kCalendarId, calendar_);
     RebuildList();
     list_->show();
     StretchList();
@@ -92,12 +93,6 @@ int CMainDlgBar::ListContentHeight() const {
         for (int j = 0; j < group->childCount(); ++j) height += list_->visualItemRect(group->child(j)).height();
     }
     return height;
-}
-
-void CMainDlgBar::SetCalendarWidget(QWidget* calendar) {
-    if (calendar == nullptr) return;
-    ReplaceControl(kCalendarId, calendar);
-    calendar->show();
 }
 
 void CMainDlgBar::StretchList() {

@@ -10,6 +10,8 @@
 
 namespace orvalo {
 
+class CKalenderCtrl;
+
 class CMainDlgBar : public CNewDialog {
     Q_OBJECT
 
@@ -26,8 +28,7 @@ public:
     // bar's least height then shows the calendar and every function at once.
     void RebuildList();
     QTreeWidget* List() const { return list_; }
-    // Puts the mini calendar into its place at the top.
-    void SetCalendarWidget(QWidget* calendar);
+    CKalenderCtrl* Calendar() const { return calendar_; }
 
 signals:
     void commandChosen(int command);
@@ -44,6 +45,7 @@ private:
     int ListContentHeight() const;
 
     QTreeWidget* list_ = nullptr;
+    CKalenderCtrl* calendar_ = nullptr;
 };
 
 }  // namespace orvalo

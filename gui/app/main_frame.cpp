@@ -36,6 +36,7 @@
 #include "gui/toolkit/theme.h"
 #include "gui/toolkit/widget_helpers.h"
 #include "gui/views/day_ctrl.h"
+#include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
 namespace {
@@ -90,6 +91,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     UpdateMinimumSize();
     connect(bar_, &CMainDlgBar::commandChosen, this, [this](int command) { OnCommand(command); });
+    connect(bar_->Calendar(), &CKalenderCtrl::picked, this, [this] {
+        if (CMainChildDlg* page = Page()) page->OnMiniCalendar(*bar_->Calendar(), MiniCalendarEvent::Picked);
+    });
+    connect(bar_->Calendar(), &CScrollCtrl::doubleClicked, this, [this] { OnMiniCalendarDoubleClick(); });
 
     progressPane_ = new QLabel(this);
     progressPane_->setObjectName(QStringLiteral("pane%1").arg(StatusProgress::kPaneId));
@@ -126,6 +131,9 @@ bool CMainFrame::CreatePage(int index) {
     InstallToolbar(page);
     InstallMenu(page->MenuId());
     page->OnActivatePage();
+    page->OnMiniCalendar(*bar_->Calendar(), MiniCalendarEvent::PageStart);
+    // The page may come after a change of the records (a new appointment for a contact).
+    bar_->Calendar()->RefreshData();
     return true;
 }
 
@@ -206,6 +214,11 @@ void CMainFrame::UpdateMenuStates(QMenu* menu) {
         if (command == kCmdToolbar || command == kCmdStatusBar) {
             action->setCheckable(true);
             action->setChecked(command == kCmdToolbar ? toolbarVisible_ : statusBar()->isVisible());
+        } else if (const CMainChildDlg* page = Page()) {
+            if (const auto checked = page->IsCommandChecked(command)) {
+                action->setCheckable(true);
+                action->setChecked(*checked);
+            }
         }
     });
 }
@@ -248,6 +261,7 @@ void CMainFrame::RefreshData() {
     // Pages without records of their own read them through the cache.
     CTerminCache::Get().Clear();
     if (CMainChildDlg* page = Page()) page->RefreshData();
+    bar_->Calendar()->RefreshData();
     UpdateCommandStates();
 }
 
@@ -270,8 +284,24 @@ bool CMainFrame::IsCommandEnabled(int command) const {
 
 void CMainFrame::OnCommand(int command) {
     if (!IsCommandEnabled(command)) return;
-    if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command))
+    if (child_->RouteCommand(command) || RunFrameCommand(command, *this) || RunFrameOwnCommand(command)) {
         UpdateCommandStates();
+        // A command may have changed appointments: the day colours are read again when next drawn.
+        bar_->Calendar()->RefreshData();
+    }
+}
+
+void CMainFrame::OnMiniCalendarDoubleClick() {
+    CKalenderCtrl& calendar = *bar_->Calendar();
+    if (CMainChildDlg* page = Page(); page != nullptr && page->OnMiniCalendar(calendar, MiniCalendarEvent::DoubleClicked))
+        return;
+    if (calendar.LastPick() == CKalenderCtrl::kDayPicked && !calendar.PickedDay().IsEmpty()) {
+        GetPageState().dayPageDate = calendar.PickedDay();
+        ShowPage(kPageDay);
+    } else if (calendar.LastPick() == CKalenderCtrl::kMonthPicked && !calendar.PickedMonth().IsEmpty()) {
+        GetPageState().monthPageDate = calendar.PickedMonth();
+        ShowPage(kPageMonth);
+    }
 }
 
 bool CMainFrame::RunFrameOwnCommand(int command) {
@@ -376,6 +406,8 @@ void CMainFrame::OnLanguage() {
     // The default group names are texts of the interface language.
     CGruppenListe::Get().Load();
     bar_->RebuildList();
+    // Month and weekday names, and the group colours, are the new language's.
+    bar_->Calendar()->RefreshData();
     // Labels, tooltips and prompts are fixed when the toolbar is made: the
     // page's toolbar is made anew with the page.
     RemoveToolbar();

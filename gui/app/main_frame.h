@@ -119,6 +119,8 @@ private:
     bool RunFrameOwnCommand(int command);
     void DecorateMenu(QMenu* menu);
     void OnLanguage();
+    // A double click that the page leaves alone opens the day or month page on the pick.
+    void OnMiniCalendarDoubleClick();
     void ExitProgram();
     void PostStartCheck();
 

@@ -6,11 +6,14 @@
 
 #include "core/app/base_folder.h"
 #include "core/app/command_line.h"
+#include "core/app/daily_backup.h"
 #include "core/app/global_daten.h"
 #include "core/app/language_loader.h"
 #include "core/app/profile.h"
 #include "core/app/startup_files.h"
 #include "core/storage/var_base.h"
+#include "core/util/clock.h"
+#include "core/util/error_sink.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
@@ -74,11 +77,15 @@ bool CtextApp::InitInstance(const StartOptions& options) {
         instance_->Release();
         return false;
     }
+    // The day's backup is taken before the program writes anything.
+    const DailyBackupResult backup = RunDailyBackup(GetClock());
     // A record file the program does not recognise is told about now, before
     // the window paints; it is then neither read nor written.
     GetTerminBase().CheckFile();
     ApplyWeekNumberRuleSetting();
     CreateFrame(options.minimized, contact);
+    // A backup that could not be written is worth knowing, never worth stopping for.
+    if (!backup.messageToShow.empty()) GetErrorSink().ReportError(ErrorStyle::Markup, backup.messageToShow);
     return true;
 }
 

@@ -13,7 +13,7 @@ void RegisterGuiCommands() {
     RegisterCalendarDialogs();
     cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N] | snapshot page N --out FILE.png [--date YYYY-MM-DD] [--size WxH] [--lang N]", 39700,
                                       [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
-    cli::RegisterCommand(cli::Command{"print", "print day YYYY-MM-DD --pdf FILE", 39830,
+    cli::RegisterCommand(cli::Command{"print", "print day|week YYYY-MM-DD --pdf FILE", 39830,
                                       [](cli::CommandContext& context) { return RunPrintCommand(context); }});
 }
 

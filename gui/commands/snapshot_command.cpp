@@ -13,6 +13,7 @@
 #include "gui/commands/page_snapshot.h"
 #include "gui/commands/snapshot_session.h"
 #include "gui/dialogs/calendar_dialogs.h"
+#include "gui/dialogs/option_dialogs.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/dialog_factory.h"
@@ -147,6 +148,7 @@ int RunSnapshotCommand(cli::CommandContext& context) {
 
     const SnapshotApplication application;
     RegisterCalendarDialogs();
+    RegisterOptionDialogs();
     // The reminder sample stays silent.
     SetSoundPlayer([](const std::string&) {});
 

@@ -5,11 +5,13 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
+#include "gui/dialogs/aufgabe_edit_dlg.h"
 #include "gui/dialogs/gebdat_edit_dlg.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/notiz_edit_dlg.h"
+#include "gui/dialogs/termin_list_dlg.h"
 #include "gui/dialogs/termin_edit_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
@@ -91,9 +93,21 @@ void RegisterCalendarDialogs() {
         dialog->Values().name = "Anna";
         return dialog;
     });
+    // The day list of today, from the data folder's entries.
+    RegisterDialogClass(162, [](QWidget* parent) { return std::make_unique<CTerminListDlg>(CDate::Today(), parent); });
     RegisterDialogClass(144, [](QWidget* parent) { return std::make_unique<CGruppenDlg>(CGruppenListe::Get(), parent); });
     RegisterDialogClass(142, [](QWidget* parent) {
         return std::make_unique<CGruppeEditDlg>(CGruppenListe::Get().GetName(0), CGruppenListe::Get().GetColor(0), parent);
+    });
+    RegisterDialogClass(CAufgabeEditDlg::kTemplateId, [](QWidget* parent) {
+        auto dialog = std::make_unique<CAufgabeEditDlg>(parent);
+        TaskEditValues& v = dialog->Values();
+        v.text = "Zahnarzt <b>nicht</b> vergessen\nTermin für die Kontrolle vereinbaren";
+        v.important = true;
+        v.startDate = CDate::Today();
+        v.dueDate = CDate::Today();
+        v.dueDate.AddDays(14);
+        return dialog;
     });
 }
 

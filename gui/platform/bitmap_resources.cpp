@@ -37,6 +37,10 @@ constexpr StripSource kStrips[] = {
     {184, "commands"},
     {104, "checkbox"},
     {113, "msgbox"},
+    {147, "options"},
+    {175, "taskstates"},
+    {135, "seasons"},
+    {165, "symbols"},
     // The language list shows the same flags as the language command's toolbar images.
     {24595, "commands", 41, 6},
 };

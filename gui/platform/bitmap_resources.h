@@ -9,6 +9,10 @@
 //   102, 153, 184  the 16 x 16 command images (menus, toolbars, lists)
 //   104            the six 13 x 13 check-box images
 //   113            the four 32 x 32 message-box icons
+//   147            the seven 32 x 32 pictures of the options page
+//   175            the three 32 x 32 task states (open, done, important)
+//   135            the four 48 x 48 season pictures of the month view (spring first)
+//   165            the 16 x 16 symbols of the month view (0 more entries, 2 done)
 //   24595          the six 16 x 16 flags of the language list (German first)
 //   cursor 101     the hand shown over links
 //
@@ -32,5 +36,7 @@ constexpr int kCheckBoxBitmap = 104;
 constexpr int kMessageIconsBitmap = 113;
 constexpr int kHandCursor = 101;
 constexpr int kLanguageFlagsBitmap = 24595;
+constexpr int kSeasonPicturesBitmap = 135;
+constexpr int kMonthSymbolsBitmap = 165;
 
 }  // namespace orvalo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/util/cp1252.h"
+#include "core/util/markup_text.h"
 
 namespace orvalo {
 namespace {
@@ -31,7 +32,8 @@ bool NextInlineToken(std::string_view& rest, InlineTagTable table, InlineToken& 
     if (end == std::string_view::npos) end = rest.size();
     if (end < rest.size() && rest[end] == ' ') ++end;
     if (end > 0) {
-        token = {std::string(rest.substr(0, end)), 0};
+        // Typed text arrives escaped (EscapeMarkup): its "<" can never start a tag.
+        token = {UnescapeMarkup(rest.substr(0, end)), 0};
         rest.remove_prefix(end);
         return true;
     }
@@ -64,7 +66,7 @@ std::string PlainCellText(std::string_view cell, CellDialect dialect) {
     } else {
         for (std::string_view tag : kFlowPlain) removeAll(tag);
     }
-    return plain.substr(0, plain.find('\n'));
+    return UnescapeMarkup(plain.substr(0, plain.find('\n')));
 }
 
 int CellFitWidth(DrawSurface& surface, std::string_view cell, CellDialect dialect, int column,

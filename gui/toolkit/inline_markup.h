@@ -28,6 +28,8 @@ struct InlineToken {
 
 // Takes the next token off `rest`: a word (up to the next "<" or blank, with
 // one blank after it) or a tag looked up in the table without regard to case.
+// In a word "&lt;", "&gt;" and "&amp;" become the characters that typed text
+// escapes with EscapeMarkup, so that a "<" the user typed never starts a tag.
 // A "<" without ">" gives the word "(error: missing endtag)" and empties
 // `rest`; a tag not in the table gives the word "(error: unknown token "<tag>")".
 // False when `rest` is empty.
@@ -36,7 +38,7 @@ bool NextInlineToken(std::string_view& rest, InlineTagTable table, InlineToken& 
 enum class CellDialect { FlowList, BigList };
 
 // The cell text without the dialect's tags (matched as written), up to the
-// first line feed; lists measure and sort by it.
+// first line feed, escaped user text as typed; lists measure and sort by it.
 std::string PlainCellText(std::string_view cell, CellDialect dialect);
 
 // The width a column needs for the cell: cells with "<b>" (or, in big lists,

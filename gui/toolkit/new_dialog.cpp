@@ -25,6 +25,7 @@
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/font_faces.h"
 #include "gui/platform/painter_surface.h"
+#include "gui/toolkit/big_list_ctrl.h"
 #include "gui/toolkit/bitmap_lists.h"
 #include "gui/toolkit/dialog_translation.h"
 #include "gui/toolkit/dialog_units.h"
@@ -435,15 +436,13 @@ QWidget* CNewDialog::CreateWidget(const ControlTemplate& control, const Classifi
             break;
         }
         case ControlKind::ListView: {
-            auto* list = new QTreeWidget(this);
-            list->setRootIsDecorated(false);
-            list->setUniformRowHeights(true);
+            // A converted list draws its markup: the picture list for list kind 1, else the markup list.
+            CNewListCtrl2* list = !convertLists_ ? new CNewListCtrl2(this)
+                                  : listKind_ == 1 ? static_cast<CNewListCtrl2*>(new CNewJpgListCtrl(this))
+                                                   : new CNewListCtrl3(this);
             list->setHeaderHidden(!control.Has("report"));
             list->setSelectionMode(control.Has("singlesel") ? QAbstractItemView::SingleSelection
                                                             : QAbstractItemView::ExtendedSelection);
-            list->setSelectionBehavior(QAbstractItemView::SelectRows);
-            list->setHeaderLabels({QString()});  // columns come with the data, not the template
-            list->header()->setStretchLastSection(true);
             ThinBorder(list);
             if (convertLists_) convertedListId_ = control.id;
             widget = list;
@@ -508,6 +507,9 @@ void CNewDialog::Connect(int id, QWidget* widget) {
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, id] { OnNotify(id, ControlEvent::SelChange); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { OnNotify(id, ControlEvent::DoubleClick); });
+    } else if (auto* table = qobject_cast<CNewListCtrl2*>(widget)) {
+        connect(table, &CNewListCtrl2::rowSelectionChanged, this, [this, id] { OnNotify(id, ControlEvent::SelChange); });
+        connect(table, &CNewListCtrl2::rowOpened, this, [this, id] { OnNotify(id, ControlEvent::DoubleClick); });
     } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
         connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, id] { OnNotify(id, ControlEvent::SelChange); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id] { OnNotify(id, ControlEvent::DoubleClick); });

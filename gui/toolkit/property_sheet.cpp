@@ -160,6 +160,13 @@ CBgPropertyPage* CBgPropertySheet::Page(int index) const {
 
 void CBgPropertySheet::SetActivePage(int index) {
     if (Page(index) == nullptr) return;
+    // A page with values it cannot take stays on screen.
+    if (CBgPropertyPage* shown = Page(shown_); shown != nullptr && shown_ != index && shown->IsInitialized() &&
+                                              !shown->OnKillActive()) {
+        tabs_->SetCurSel(shown_);
+        return;
+    }
+    shown_ = index;
     tabs_->SetCurSel(index);
     for (int i = 0; i < PageCount(); ++i) pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
 }

@@ -24,6 +24,8 @@ public:
     std::string Title() const;
     // Stores the page's values when the sheet closes with OK; false keeps the sheet open.
     virtual bool OnApply() { return true; }
+    // Whether the user may leave the page for another one; false keeps it shown.
+    virtual bool OnKillActive() { return true; }
 };
 
 // The tabs: a strip in the sheet's colour, each tab filled with its page's
@@ -97,6 +99,7 @@ private:
     CNewButtonCtrl2* ok_;
     CNewButtonCtrl2* cancel_;
     bool initialized_ = false;
+    int shown_ = -1;  // the page on screen
 };
 
 }  // namespace orvalo

@@ -210,8 +210,8 @@ void CScrollCtrl::SlideTo(int x, int y) {
 }
 
 void CScrollCtrl::SlideStep() {
-    if (offset_ < target_) offset_ = std::min(offset_ + kSlideStep, target_);
-    else if (offset_ > target_) offset_ = std::max(offset_ - kSlideStep, target_);
+    if (offset_ < target_) offset_ = std::min(offset_ + slideStep_, target_);
+    else if (offset_ > target_) offset_ = std::max(offset_ - slideStep_, target_);
     repaint();
     if (offset_ != target_) return;
     slideTimer_.stop();

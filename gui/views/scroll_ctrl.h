@@ -29,7 +29,7 @@ class CScrollCtrl : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kSlideStep = 15;        // pixels per step
+    static constexpr int kSlideStep = 15;        // pixels per step, unless a view sets its own
     static constexpr int kSlideIntervalMs = 10;  // at most one step per interval
 
     explicit CScrollCtrl(QWidget* parent = nullptr);
@@ -76,6 +76,9 @@ protected:
     // The slide has come to rest; on an outer page PageShift is set and the strip re-centred.
     virtual void OnScrollDone();
 
+    // Small views slide by fewer pixels per step, so the slide still takes a moment.
+    void SetSlideStep(int pixels) { slideStep_ = pixels > 0 ? pixels : kSlideStep; }
+
     // Whole pages moved since the last render: -1, 0 or +1. Taking it resets it.
     int PageShift() const { return pageShift_; }
     int TakePageShift();
@@ -110,6 +113,7 @@ private:
     int offset_ = 0;
     int target_ = 0;
     int pageShift_ = 0;
+    int slideStep_ = kSlideStep;
     PxSize pageSize_{};
     std::array<Bitmap, 3> pages_;
     std::array<bool, 3> drawn_{};

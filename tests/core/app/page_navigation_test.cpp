@@ -153,6 +153,7 @@ TEST(StartupFilesTest, LanguageCommandShowsTheLanguagesFlag) {
     RegisterCommandImages(2);
     EXPECT_EQ(GetCommandImage(32879), 43);
     EXPECT_EQ(GetCommandImage(57665), 6);
+    EXPECT_EQ(GetCommandImage(32842), 47) << "the done mark of the tasks page";
     ClearCommandImages();
 }
 

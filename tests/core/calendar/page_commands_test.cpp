@@ -113,5 +113,80 @@ TEST(PasteIntoDayTest, ReminderFollowsTheNewMoment) {
     EXPECT_EQ(copy.reminderTime, CTimeOfDay(13, 30));
 }
 
+TEST(NewWeekTerminTest, TimedOnTheDayWithoutTimes) {
+    const CTermin termin = NewWeekTermin(kDay.PlusDays(3));
+    EXPECT_EQ(termin.kind, kTerminTimed);
+    EXPECT_EQ(termin.startDate, kDay.PlusDays(3));
+    EXPECT_EQ(termin.endDate, kDay.PlusDays(3));
+    EXPECT_EQ(Times(termin), "-");
+    const testutil::ScopedFixedClock clock(2026, 3, 2);
+    EXPECT_EQ(NewWeekTermin(CDate()).startDate, CDate(2, 3, 2026));
+}
+
+struct OntoDayRow {
+    const char* name;
+    CTermin source;
+    CDate end;
+    std::string times;
+};
+
+TEST(NewMonthTerminTest, TimedWithoutTimesOnTheDayOrToday) {
+    const testutil::ScopedFixedClock clock(2026, 12, 3);
+    for (const CDate& day : {kDay, CDate()}) {
+        const CTermin termin = NewMonthTermin(day);
+        const CDate expected = day.IsEmpty() ? CDate(3, 12, 2026) : day;
+        EXPECT_EQ(termin.kind, kTerminTimed);
+        EXPECT_EQ(termin.startDate, expected);
+        EXPECT_EQ(termin.endDate, expected);
+        EXPECT_EQ(Times(termin), "-");
+    }
+}
+
+struct DatePasteRow {
+    const char* name;
+    CTermin source;
+    CDate end;
+    std::string times;
+};
+
+class PasteOntoDayTest : public ::testing::TestWithParam<OntoDayRow> {};
+
+TEST_P(PasteOntoDayTest, KeepsLengthOrTimes) {
+    const CTermin copy = PasteOntoDay(GetParam().source, kDay);
+    EXPECT_EQ(copy.kind, GetParam().source.kind);
+    EXPECT_EQ(copy.startDate, kDay);
+    EXPECT_EQ(copy.endDate, GetParam().end);
+    EXPECT_EQ(Times(copy), GetParam().times);
+    EXPECT_EQ(copy.text.str(), "Quelle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteOntoDayTest,
+    ::testing::Values(OntoDayRow{"ThreeDaysStayThree", AllDaySource(3), kDay.PlusDays(2), "-"},
+                      OntoDayRow{"OneDay", AllDaySource(1), kDay, "-"},
+                      OntoDayRow{"TimedKeepsItsTimes", TimedSource(22, 0, 23, 30), kDay, "22:00 Uhr-23:30 Uhr"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PasteOntoDateTest, KeepsLengthAndTimes) {
+    const CDate target(30, 12, 2026);
+    const DatePasteRow rows[] = {
+        {"TimedKeepsItsTimes", TimedSource(9, 0, 10, 30), target, "09:00 Uhr-10:30 Uhr"},
+        {"AllDayKeepsItsDays", testutil::Entry(kTerminAllDay, CDate(1, 3, 2026), CDate(3, 3, 2026)), CDate(1, 1, 2027), "-"},
+        {"BirthdayStaysOneDay", testutil::Birthday(CDate(5, 5, 1980), "Anna"), target, "-"},
+    };
+    for (const DatePasteRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTermin copy;
+        ASSERT_TRUE(PasteOntoDate(row.source, target, copy));
+        EXPECT_EQ(copy.kind, row.source.kind);
+        EXPECT_EQ(copy.startDate, target);
+        EXPECT_EQ(copy.endDate, row.end);
+        EXPECT_EQ(Times(copy), row.times);
+        EXPECT_EQ(copy.text.str(), row.source.text.str());
+    }
+    CTermin copy;
+    EXPECT_FALSE(PasteOntoDate(TimedSource(9, 0, 10, 0), CDate(), copy));
+}
+
 }  // namespace
 }  // namespace orvalo

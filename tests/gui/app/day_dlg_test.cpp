@@ -308,7 +308,8 @@ TEST_F(DayStartTest, TodayFromAnotherPageOpensTheDayPageOnToday) {
 TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     CMainFrame frame;
     frame.SetStoreLastChild(false);
-    frame.ShowStartPage(0);
+    ASSERT_FALSE(HasPageFactory(kPageBirthdays));
+    frame.ShowStartPage(kPageBirthdays);
     EXPECT_EQ(frame.CurrentPage(), kPageDay);
     auto* page = dynamic_cast<CDayDlg*>(frame.Page());
     ASSERT_NE(page, nullptr);

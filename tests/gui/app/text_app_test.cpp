@@ -282,5 +282,28 @@ TEST_F(TextAppTest, LockHeldWithoutListenerIsNoHandOver) {
     ::close(lock);
 }
 
+// The day's backup is written before the window opens, once a day; a backup
+// that cannot be written is told once and the program runs on.
+TEST_F(TextAppTest, TheFirstStartOfADayBacksTheDataUpAndAFailureIsToldOnce) {
+    testutil::ScopedFixedClock clock(2026, 12, 14, 9);
+    user.Root().Write("data/Orvalo2/daten/data.ini", "[GLOBAL]\r\nLastChild=2\r\n");
+    {
+        CtextApp app;
+        ASSERT_TRUE(app.InitInstance(Options()));
+    }
+    EXPECT_NE(user.Root().Read("data/Orvalo2/sicherung/orvalo2-2026-12-14.bk2").find("LastChild=2"), std::string::npos);
+
+    std::filesystem::remove_all(user.Root() / "data/Orvalo2/sicherung");
+    user.Root().Write("data/Orvalo2/sicherung", "a file where the folder belongs");
+    testutil::RecordingErrorSink sink;
+    for (int start = 0; start < 2; ++start) {
+        CtextApp app;
+        ASSERT_TRUE(app.InitInstance(Options()));
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+    }
+    ASSERT_EQ(sink.texts.size(), 1u) << "told at the first start only";
+    EXPECT_NE(sink.texts[0].find("sicherung"), std::string::npos) << sink.texts[0];
+}
+
 }  // namespace
 }  // namespace orvalo

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/calendar/calendar_test_support.h"
 #include "support/busy_day.h"
+#include "support/busy_week.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
@@ -61,6 +63,25 @@ TEST_F(PageSnapshotTest, DayPageShowsTheBusyDay) {
         if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
             image.save(QString::fromStdString(std::string(folder) + "/day-page-" + language + ".png"));
     }
+}
+
+// The week page on the busy week, in German and in English: the weekday
+// headers follow the language.
+TEST_F(PageSnapshotTest, WeekPageShowsTheBusyWeek) {
+    testutil::ScopedDataFolder data;
+    ASSERT_TRUE(testutil::StoreBusyWeek());
+    std::vector<QImage> images;
+    for (const char* language : {"0", "2"}) {
+        const std::string out = home_ / (std::string("week-") + language + ".png");
+        const Result result = Run("--base " + data.folder.Path() + " snapshot page 5 --size 1280x800 --date 2026-12-16 --lang " +
+                                  language + " --out " + out);
+        ASSERT_EQ(result.status, 0) << result.output;
+        images.emplace_back(QString::fromStdString(out));
+        ASSERT_FALSE(images.back().isNull());
+        if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+            images.back().save(QString::fromStdString(std::string(folder) + "/week-page-" + language + ".png"));
+    }
+    EXPECT_NE(images[0], images[1]);
 }
 
 struct Mistake {

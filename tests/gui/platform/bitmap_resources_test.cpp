@@ -91,9 +91,10 @@ TEST(BitmapResourcesTest, PicturesOfTheirOwnHaveTheirSizesAtBothScales) {
         int width;
         int height;
     };
-    // Calendar and sum buttons (normal, pressed), the language dialog's pictures, the about box's picture.
+    // Calendar and sum buttons (normal, pressed), the language dialog's pictures, the about box's picture,
+    // the mini calendar's two arrows.
     const Case cases[] = {{24579, 20, 18}, {24578, 20, 18}, {24581, 20, 18}, {24580, 20, 18},
-                          {24593, 32, 32}, {24594, 32, 32}, {191, 236, 270}};
+                          {24593, 32, 32}, {24594, 32, 32}, {191, 236, 270}, {159, 12, 11}};
     for (const Case& c : cases) {
         const Bitmap normal = LoadBitmapResource(c.id, 1.0);
         const Bitmap sharp = LoadBitmapResource(c.id, 2.0);

@@ -30,6 +30,8 @@ TEST(InlineMarkupTest, TokenizerTakesOneBlankAfterAWord) {
         {"big, break and rule", "<big><br><line></big>", {{"<big>", 7}, {"<br>", 9}, {"<line>", 10}, {"</big>", 8}}},
         {"unknown tag", "<i>kursiv", {{"(error: unknown token \"<i>\")", 0}, {"kursiv", 0}}},
         {"missing end", "gut <b kaputt", {{"gut ", 0}, {"(error: missing endtag)", 0}}},
+        {"escaped typed text is a word as typed", "&lt;b&gt;a&amp;b <b>",
+         {{"<b>a&b ", 0}, {"<b>", 1}}},
         {"empty", "", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Tokens(c.text, kLabelTags), c.tokens) << c.name;
@@ -53,6 +55,7 @@ TEST(InlineMarkupTest, PlainCellTextDropsTheTagsAsWrittenAndKeepsTheFirstLine) {
         {"<b>Seite <link>3</link> von <u>7</u>", CellDialect::FlowList, "Seite 3 von 7"},
         {"<B>gross", CellDialect::FlowList, "<B>gross"},
         {"<green>ok<black>", CellDialect::FlowList, "ok"},
+        {"<b>&lt;b&gt;nicht&lt;/b&gt;", CellDialect::BigList, "<b>nicht</b>"},
     };
     for (const Case& c : cases) EXPECT_EQ(PlainCellText(c.cell, c.dialect), c.plain) << c.cell;
 }

@@ -149,7 +149,7 @@ TEST_F(NewDialogTest, EveryTagBecomesItsControlWithItsCaption) {
         {30, "orvalo::CBitmapCombo", ""},
         {31, "QComboBox", ""},
         {32, "QListWidget", ""},
-        {33, "QTreeWidget", ""},
+        {33, "orvalo::CNewListCtrl3", ""},
         {34, "orvalo::CUpDownCtrl", ""},
         {35, "orvalo::CBitmapStatic", ""},
         {36, "orvalo::CMyBitmapButton", ""},

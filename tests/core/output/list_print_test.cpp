@@ -1,0 +1,116 @@
+// Tables printed from their cell texts: fitting the columns, the head of
+// every page, row kinds and typed text as typed.
+
+#include "core/output/list_print.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace orvalo {
+namespace {
+
+std::vector<const CPrintCommand*> TextsOf(const CPrintDoc& document, int page) {
+    std::vector<const CPrintCommand*> texts;
+    for (const CPrintCommand& command : document.PageCommands(page))
+        if (command.kind == PrintCommandKind::Text) texts.push_back(&command);
+    return texts;
+}
+
+const CPrintCommand* FindText(const CPrintDoc& document, int page, const std::string& text) {
+    for (const CPrintCommand* command : TextsOf(document, page))
+        if (command->text == text) return command;
+    return nullptr;
+}
+
+ListPrintTable Table(int rows) {
+    ListPrintTable table;
+    table.columns = {{"Datum", 0}, {"Notiz", 0}};
+    for (int row = 0; row < rows; ++row) table.rows.push_back({"01.06.2008", "Eintrag " + std::to_string(row)});
+    return table;
+}
+
+TEST(ListPrint, EmptyTableAddsNothing) {
+    CPrintDoc document;
+    EXPECT_FALSE(PrintList(document, Table(0), "Juni 2008", {10, 10, 10, 10}));
+    EXPECT_TRUE(document.Commands().empty());
+}
+
+TEST(ListPrint, EveryPageStartsWithTitlePageNumberAndColumnTitles) {
+    CPrintDoc document;
+    ASSERT_TRUE(PrintList(document, Table(120), "Juni 2008", {10, 10, 10, 10}));
+    const int pages = document.PrintPageCount();
+    ASSERT_GE(pages, 2);
+    for (int page = 0; page < pages; ++page) {
+        const auto texts = TextsOf(document, page);
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0]->text, "Juni 2008");
+        EXPECT_TRUE(texts[0]->bold);
+        EXPECT_EQ(texts[0]->size, 14);
+        EXPECT_EQ(texts[1]->text, "Seite " + std::to_string(page + 1) + " von " + std::to_string(pages));
+        EXPECT_EQ(texts[2]->text, "Datum");
+        EXPECT_EQ(texts[3]->text, "Notiz");
+        // Nothing runs below the page's bottom margin.
+        for (const CPrintCommand* text : texts) EXPECT_LE(text->rect.bottom, 2970 - 100) << text->text;
+    }
+    EXPECT_NE(FindText(document, pages - 1, "Eintrag 119"), nullptr);
+}
+
+TEST(ListPrint, WideTablesShrinkToThePage) {
+    ListPrintTable table;
+    for (int column = 0; column < 40; ++column) table.columns.push_back({"Spalte " + std::to_string(column), 0});
+    table.rows.push_back(std::vector<std::string>(40, "eine recht lange Zelle"));
+    CPrintDoc document;
+    ASSERT_TRUE(PrintList(document, table, "breit", {10, 10, 10, 10}));
+    int right = 0;
+    for (const CPrintCommand* text : TextsOf(document, 0)) {
+        if (text->text == "eine recht lange Zelle") {
+            EXPECT_EQ(text->size, 6);
+            right = std::max(right, text->rect.right);
+        }
+    }
+    EXPECT_GT(right, 1000);
+    EXPECT_LE(right, 2000);
+}
+
+TEST(ListPrint, RowKindsAndCellMarkup) {
+    ListPrintTable table;
+    table.columns = {{"A", 0}, {"B", 0}};
+    table.groupBack = MakeRgb(10, 20, 30);
+    table.rows = {{"<group>Arbeit", ""},
+                  {"<b>fett", "<red>rot"},
+                  {"<line>", ""},
+                  {"&lt;b&gt;getippt &amp; so", "<proz>-30"}};
+    CPrintDoc document;
+    ASSERT_TRUE(PrintList(document, table, "T", {10, 10, 10, 10}));
+    const CPrintCommand* group = FindText(document, 0, "Arbeit");
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->bold);
+    const CPrintCommand* bold = FindText(document, 0, "fett");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_TRUE(bold->bold);
+    const CPrintCommand* red = FindText(document, 0, "rot");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->color, MakeRgb(120, 0, 0));
+    const CPrintCommand* typed = FindText(document, 0, "<b>getippt & so");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_FALSE(typed->bold);
+    int lines = 0;
+    bool negativeBar = false, groupBand = false;
+    for (const CPrintCommand& command : document.PageCommands(0)) {
+        if (command.kind == PrintCommandKind::Fill) {
+            negativeBar = negativeBar || command.color == MakeRgb(224, 80, 80);
+            groupBand = groupBand || command.color == MakeRgb(10, 20, 30);
+        }
+        if (command.kind == PrintCommandKind::Line) ++lines;
+    }
+    EXPECT_TRUE(negativeBar);
+    EXPECT_TRUE(groupBand);
+    EXPECT_EQ(lines, 1);  // the separator row
+}
+
+}  // namespace
+}  // namespace orvalo
