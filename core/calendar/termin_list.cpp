@@ -195,16 +195,24 @@ public:
         run = std::move(tortoise);
     }
 
-    // The exchange passes on the members alone.
+    // The exchange passes on the members alone, on their keys at hand.
     void ExchangeSort(std::vector<int>& run) const {
-        for (std::size_t i = 0; i + 1 < run.size(); ++i)
-            for (std::size_t j = i + 1; j < run.size(); ++j)
-                if (GoesFirst(run[j], run[i])) std::swap(run[i], run[j]);
+        runKeys_.resize(run.size());
+        for (std::size_t t = 0; t < run.size(); ++t) runKeys_[t] = keys_(static_cast<std::size_t>(run[t]));
+        for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+            for (std::size_t j = i + 1; j < run.size(); ++j) {
+                if (GoesFirstInClass(runKeys_[j], runKeys_[i])) {
+                    std::swap(run[i], run[j]);
+                    std::swap(runKeys_[i], runKeys_[j]);
+                }
+            }
+        }
     }
 
 private:
     const Keys& keys_;
     mutable std::vector<int> chain_;
+    mutable std::vector<SortKey> runKeys_;
 };
 
 // Counts of positions, for "how many lower entries lie between two members".
