@@ -76,7 +76,8 @@ void AppendOccurrences(CTerminList& list, const CTermin& record, const CDate& fr
     // one per day: a guard against a walk that would fill the memory.
     const int mostOccurrences = to.DayNumber() - from.DayNumber() + 1;
     int added = 0;
-    do list.AddOccurrence(record, series.Start(), series.End(), series.IsCancelled());
+    if (!list.ShareRecord(record)) return;
+    do list.AddOccurrence(series.Start(), series.End(), series.IsCancelled());
     while (++added < mostOccurrences && series.Advance());
 }
 

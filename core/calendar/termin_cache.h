@@ -1,6 +1,6 @@
 #pragma once
 // CTerminCache: every entry that takes place in one date range, expanded into
-// occurrence copies, in display order. The week, month and year views ask it
+// occurrences (each a small value sharing one copy of its record), in display order. The week, month and year views ask it
 // for the range they draw; as long as that lies within the cached range the
 // record file is not read again. One process-wide instance, used from the
 // interface thread only.

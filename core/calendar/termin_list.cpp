@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <new>
+#include <utility>
 
 namespace orvalo {
 
@@ -68,65 +68,72 @@ SortKey DateOrdinal(const CDate& date) {
 // Entries without a start date take no part in the sort.
 constexpr SortKey kUndated = ~SortKey{0};
 
-SortKey KeyOf(const CTermin& entry) {
-    if (entry.startDate.IsEmpty()) return kUndated;
-    return DateOrdinal(entry.startDate) << 44 | static_cast<SortKey>(TimeKey(entry)) << 33 |
-           static_cast<SortKey>(entry.occurrenceCancelled) << 32 | entry.GetRecordId();
+// The key of the record's entry that starts on start.
+SortKey KeyOf(const CTermin& record, const CDate& start, bool isCancelled) {
+    if (start.IsEmpty()) return kUndated;
+    return DateOrdinal(start) << 44 | static_cast<SortKey>(TimeKey(record)) << 33 |
+           static_cast<SortKey>(isCancelled) << 32 | record.GetRecordId();
 }
 SortKey ClassOf(SortKey key) { return key >> 33; }
 bool IsCancelledKey(SortKey key) { return (key >> 32 & 1) != 0; }
 std::uint32_t IdOf(SortKey key) { return static_cast<std::uint32_t>(key); }
 
-// Sorts the positions by their keys, equal keys in position order. A radix
-// sort on the class (date and time key) bytes, leaving out bytes that are the
-// same everywhere, puts the classes in order; the few entries of a class are
-// then ordered by the whole key.
-std::vector<int> SortedPositions(const std::vector<SortKey>& keys) {
-    struct Item {
-        SortKey key;
-        int position;
-    };
+// Sorts the positions 0..n-1 by their keys (keys(p)), equal keys in position
+// order. The result holds each position in its low 32 bits, its class above
+// them: a radix sort on the class bytes, leaving out bytes that are the same
+// everywhere, puts the classes in order; the few entries of a class are then
+// ordered by the whole key. Eight bytes an entry and as many again while the
+// radix passes run: a fill of three years must not need much more than the
+// entries themselves.
+template <class Keys>
+std::vector<std::uint64_t> SortedPositions(const Keys& keys, std::size_t n) {
     constexpr int kClassBytes = 4;  // ClassOf fits in 31 bits
-    const std::size_t n = keys.size();
-    std::vector<Item> items(n);
-    std::vector<Item> scratch(n);
+    std::vector<std::uint64_t> items(n);
     std::array<std::array<std::size_t, 256>, kClassBytes> counts{};
     for (std::size_t p = 0; p < n; ++p) {
-        items[p] = Item{keys[p], static_cast<int>(p)};
-        const SortKey keyClass = ClassOf(keys[p]);
+        const SortKey keyClass = ClassOf(keys(p));
+        items[p] = keyClass << 32 | p;
         for (int byte = 0; byte < kClassBytes; ++byte) ++counts[static_cast<std::size_t>(byte)][keyClass >> (8 * byte) & 0xFF];
     }
-    for (int byte = 0; byte < kClassBytes; ++byte) {
-        std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(byte)];
-        if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one value everywhere
-        std::size_t start = 0;
-        for (std::size_t& c : count) start += std::exchange(c, start);
-        for (const Item& item : items) scratch[count[ClassOf(item.key) >> (8 * byte) & 0xFF]++] = item;
-        items.swap(scratch);
+    {
+        std::vector<std::uint64_t> scratch;
+        for (int byte = 0; byte < kClassBytes; ++byte) {
+            std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(byte)];
+            if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one value everywhere
+            if (scratch.empty()) scratch.resize(n);
+            std::size_t start = 0;
+            for (std::size_t& c : count) start += std::exchange(c, start);
+            const int shift = 32 + 8 * byte;
+            for (const std::uint64_t item : items) scratch[count[item >> shift & 0xFF]++] = item;
+            items.swap(scratch);
+        }
     }
     // Within a class the entries mostly stand in id order already: records
-    // are appended with rising ids and their copies follow each other.
-    const auto before = [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.position < b.position; };
+    // are appended with rising ids and their occurrences follow each other.
+    const auto before = [&](std::uint64_t a, std::uint64_t b) {
+        const SortKey keyA = keys(a & 0xFFFFFFFFu);
+        const SortKey keyB = keys(b & 0xFFFFFFFFu);
+        return keyA != keyB ? keyA < keyB : a < b;
+    };
     for (std::size_t begin = 0, end = 1; begin < n; begin = end++) {
         bool sorted = true;
-        for (; end < n && ClassOf(items[end].key) == ClassOf(items[begin].key); ++end)
+        for (; end < n && items[end] >> 32 == items[begin] >> 32; ++end)
             sorted = sorted && before(items[end - 1], items[end]);
         if (!sorted) std::sort(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end), before);
     }
-    std::vector<int> order(n);
-    for (std::size_t p = 0; p < n; ++p) order[p] = items[p].position;
-    return order;
+    return items;
 }
 
 // The tie rule inside a class: whether x goes before the entry c.
 bool GoesFirstInClass(SortKey x, SortKey c) { return IdOf(x) < IdOf(c) || (IsCancelledKey(c) && !IsCancelledKey(x)); }
 
+template <class Keys>
 class ClassRun {
 public:
-    explicit ClassRun(const std::vector<SortKey>& keys) : keys_(keys) {}
+    explicit ClassRun(const Keys& keys) : keys_(keys) {}
 
     bool GoesFirst(int x, int c) const {
-        return GoesFirstInClass(keys_[static_cast<std::size_t>(x)], keys_[static_cast<std::size_t>(c)]);
+        return GoesFirstInClass(keys_(static_cast<std::size_t>(x)), keys_(static_cast<std::size_t>(c)));
     }
 
     // One pass that ends in front of a lower entry (see 4. above).
@@ -188,16 +195,24 @@ public:
         run = std::move(tortoise);
     }
 
-    // The exchange passes on the members alone.
+    // The exchange passes on the members alone, on their keys at hand.
     void ExchangeSort(std::vector<int>& run) const {
-        for (std::size_t i = 0; i + 1 < run.size(); ++i)
-            for (std::size_t j = i + 1; j < run.size(); ++j)
-                if (GoesFirst(run[j], run[i])) std::swap(run[i], run[j]);
+        runKeys_.resize(run.size());
+        for (std::size_t t = 0; t < run.size(); ++t) runKeys_[t] = keys_(static_cast<std::size_t>(run[t]));
+        for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+            for (std::size_t j = i + 1; j < run.size(); ++j) {
+                if (GoesFirstInClass(runKeys_[j], runKeys_[i])) {
+                    std::swap(run[i], run[j]);
+                    std::swap(runKeys_[i], runKeys_[j]);
+                }
+            }
+        }
     }
 
 private:
-    const std::vector<SortKey>& keys_;
+    const Keys& keys_;
     mutable std::vector<int> chain_;
+    mutable std::vector<SortKey> runKeys_;
 };
 
 // Counts of positions, for "how many lower entries lie between two members".
@@ -221,18 +236,23 @@ private:
 }  // namespace
 
 void CTerminList::Sort() {
-    std::vector<int> slots;  // list indexes of the entries that take part
-    slots.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].sortKey != kUndated) slots.push_back(static_cast<int>(i));
-    const std::size_t n = slots.size();
+    std::size_t n = 0;
+    for (const Entry& entry : entries_) n += entry.sortKey != kUndated ? 1 : 0;
     if (n < 2) return;
+    // List indexes of the entries that take part, kept only when some do not.
+    std::vector<std::uint32_t> slots;
+    if (n != entries_.size()) {
+        slots.reserve(n);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].sortKey != kUndated) slots.push_back(static_cast<std::uint32_t>(i));
+    }
+    const auto slotOf = [&](std::size_t p) -> std::size_t { return slots.empty() ? p : slots[p]; };
+    const auto keys = [&](std::size_t p) { return entries_[slotOf(p)].sortKey; };
 
-    std::vector<SortKey> keys(n);
-    for (std::size_t p = 0; p < n; ++p) keys[p] = entries_[static_cast<std::size_t>(slots[p])].sortKey;
     // By class, then by the tie rule where it is a strict order.
-    std::vector<int> order = SortedPositions(keys);
-    const auto keyAt = [&](std::size_t k) { return keys[static_cast<std::size_t>(order[k])]; };
+    std::vector<std::uint64_t> order = SortedPositions(keys, n);
+    const auto positionAt = [&](std::size_t k) { return static_cast<int>(order[k] & 0xFFFFFFFFu); };
+    const auto keyAt = [&](std::size_t k) { return keys(static_cast<std::size_t>(positionAt(k))); };
 
     // Classes in which the tie rule is no strict order.
     struct Span {
@@ -264,8 +284,9 @@ void CTerminList::Sort() {
         std::vector<int> members;
         std::vector<int> run;
         for (const Span& span : tangled) {
-            for (; added < span.begin; ++added) lower.Add(order[added]);
-            members.assign(order.begin() + static_cast<long>(span.begin), order.begin() + static_cast<long>(span.end));
+            for (; added < span.begin; ++added) lower.Add(positionAt(added));
+            members.clear();
+            for (std::size_t k = span.begin; k < span.end; ++k) members.push_back(positionAt(k));
             std::sort(members.begin(), members.end());  // by position
             run.clear();
             long long lowerSeen = lower.Below(members[0]);
@@ -277,104 +298,183 @@ void CTerminList::Sort() {
             }
             rules.RotateTimes(run, static_cast<long long>(added) - lowerSeen);
             rules.ExchangeSort(run);
-            std::copy(run.begin(), run.end(), order.begin() + static_cast<long>(span.begin));
+            for (std::size_t t = 0; t < run.size(); ++t)
+                order[span.begin + t] = (order[span.begin + t] & ~std::uint64_t{0xFFFFFFFFu}) | static_cast<std::uint32_t>(run[t]);
         }
     }
 
-    std::vector<Entry> taking(n);
-    for (std::size_t p = 0; p < n; ++p) taking[p] = entries_[static_cast<std::size_t>(slots[p])];
-    for (std::size_t p = 0; p < n; ++p)
-        entries_[static_cast<std::size_t>(slots[p])] = taking[static_cast<std::size_t>(order[p])];
+    // Place k takes the entry at position order[k]: the permutation is
+    // carried out in place, cycle by cycle, the top bit marking places done.
+    constexpr std::uint64_t kDone = std::uint64_t{1} << 63;
+    for (std::size_t k = 0; k < n; ++k) {
+        if ((order[k] & kDone) != 0) continue;
+        const Entry held = entries_[slotOf(k)];
+        std::size_t place = k;
+        for (;;) {
+            order[place] |= kDone;
+            const std::size_t from = order[place] & 0xFFFFFFFFu;
+            if (from == k) {
+                entries_[slotOf(place)] = held;
+                break;
+            }
+            entries_[slotOf(place)] = entries_[slotOf(from)];
+            place = from;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
 
-CTerminList::~CTerminList() { RemoveAll(); }
+CTerminList::~CTerminList() = default;
 
 CTerminList& CTerminList::operator=(CTerminList&& other) noexcept {
     if (this != &other) {
-        RemoveAll();
         entries_ = std::move(other.entries_);
-        chunks_ = std::move(other.chunks_);
-        chunksInUse_ = other.chunksInUse_;
-        usedInLastChunk_ = other.usedInLastChunk_;
-        freeSlots_ = std::move(other.freeSlots_);
+        records_ = std::move(other.records_);
+        freeRecords_ = std::move(other.freeRecords_);
+        sharing_ = std::exchange(other.sharing_, false);
+        sharedCopy_ = other.sharedCopy_;
         other.entries_.clear();
-        other.chunks_.clear();
-        other.freeSlots_.clear();
-        other.chunksInUse_ = 0;
-        other.usedInLastChunk_ = kChunkSlots;
+        other.records_.clear();
+        other.freeRecords_.clear();
     }
     return *this;
 }
 
-void* CTerminList::NewSlot() {
-    if (!freeSlots_.empty()) {
-        void* slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        return slot;
+std::uint32_t CTerminList::NewRecordCopy(const CTermin& record) {
+    auto copy = std::make_unique<const CTermin>(CTermin::EntryCopyOf(record));
+    if (freeRecords_.empty()) {
+        records_.push_back(RecordCopy{std::move(copy), 0});
+        return static_cast<std::uint32_t>(records_.size() - 1);
     }
-    if (usedInLastChunk_ == kChunkSlots) {
-        if (chunksInUse_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(kChunkSlots));
-        ++chunksInUse_;
-        usedInLastChunk_ = 0;
-    }
-    return chunks_[chunksInUse_ - 1][usedInLastChunk_++].bytes;
+    const std::uint32_t index = freeRecords_.back();
+    records_[index].record = std::move(copy);
+    freeRecords_.pop_back();
+    return index;
 }
 
-void CTerminList::Destroy(CTermin* entry) {
-    entry->CTermin::~CTermin();  // slots hold exactly CTermin objects
+void CTerminList::Release(std::uint32_t recordIndex) {
+    RecordCopy& copy = records_[recordIndex];
+    if (--copy.uses > 0) return;
+    copy.record.reset();
+    if (sharedCopy_ == recordIndex) sharing_ = false;
     try {
-        freeSlots_.push_back(entry);
+        freeRecords_.push_back(recordIndex);
     } catch (const std::bad_alloc&) {
         // The slot stays unused until the list is emptied; nothing is lost.
     }
 }
 
-int CTerminList::Append(const CTermin& entry, const CDate* start, const CDate* end, bool isCancelled) {
-    CTermin* copy = nullptr;
+int CTerminList::Append(const Entry& entry) {
+    const std::uint32_t index = entry.record & kRecordMask;
     try {
-        copy = new (NewSlot()) CTermin(CTermin::EntryCopyOf(entry));
-        if (start != nullptr) {
-            copy->startDate = *start;
-            copy->endDate = *end;
-            copy->recurrence = kRecurrenceNone;
-            copy->occurrenceCancelled = isCancelled;
-        }
-        entries_.push_back(Entry{copy, KeyOf(*copy)});
+        entries_.push_back(entry);
     } catch (const std::bad_alloc&) {
-        if (copy != nullptr) Destroy(copy);
+        ++records_[index].uses;
+        Release(index);  // a copy made for this entry alone goes again
         return -1;
     }
+    ++records_[index].uses;
     return GetSize() - 1;
 }
 
-int CTerminList::AddCopy(const CTermin& entry) { return Append(entry, nullptr, nullptr, false); }
-
-int CTerminList::AddOccurrence(const CTermin& record, const CDate& start, const CDate& end, bool isCancelled) {
-    return Append(record, &start, &end, isCancelled);
+int CTerminList::AddCopy(const CTermin& entry) {
+    try {
+        const std::uint32_t index = NewRecordCopy(entry);
+        return Append(Entry{KeyOf(entry, entry.startDate, entry.occurrenceCancelled), index, 0, 0});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
 }
 
-const CTermin& CTerminList::GetAt(int index) const {
+namespace {
+// The date packed, when unpacking gives back exactly its stored fields.
+bool PackExactly(const CDate& date, std::uint32_t& packed) {
+    packed = date.PackDate();
+    CDate back;
+    return back.UnpackDate(packed) && back.GetStoredDay() == date.GetStoredDay() && back.GetMonth() == date.GetMonth() &&
+           back.GetYear() == date.GetYear();
+}
+}  // namespace
+
+bool CTerminList::ShareRecord(const CTermin& record) {
+    // A copy that no occurrence took goes first.
+    if (sharing_ && records_[sharedCopy_].uses == 0) {
+        ++records_[sharedCopy_].uses;
+        Release(sharedCopy_);
+    }
+    sharing_ = false;
+    try {
+        sharedCopy_ = NewRecordCopy(record);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    sharing_ = true;
+    return true;
+}
+
+int CTerminList::AddOccurrence(const CDate& start, const CDate& end, bool isCancelled) {
+    if (!sharing_) return -1;
+    const CTermin& record = *records_[sharedCopy_].record;
+    std::uint32_t packedStart = 0;
+    std::uint32_t packedEnd = 0;
+    if (!PackExactly(start, packedStart) || !PackExactly(end, packedEnd)) {
+        // Dates the packed form cannot hold (only a damaged record has
+        // them): this occurrence keeps a copy of its own.
+        try {
+            CTermin copy = CTermin::EntryCopyOf(record);
+            copy.startDate = start;
+            copy.endDate = end;
+            copy.recurrence = kRecurrenceNone;
+            copy.occurrenceCancelled = isCancelled;
+            return AddCopy(copy);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+    }
+    const std::uint32_t flags = kOwnDates | (isCancelled ? kCancelled : 0);
+    return Append(Entry{KeyOf(record, start, isCancelled), sharedCopy_ | flags, packedStart, packedEnd});
+}
+
+CTermin CTerminList::GetAt(int index) const {
     if (index < 0 || index >= GetSize()) return empty_;
-    return *entries_[static_cast<std::size_t>(index)].termin;
+    const Entry& entry = entries_[static_cast<std::size_t>(index)];
+    CTermin copy(RecordOf(entry));
+    if ((entry.record & kOwnDates) != 0) {
+        copy.startDate.UnpackDate(entry.start);
+        copy.endDate.UnpackDate(entry.end);
+        copy.recurrence = kRecurrenceNone;
+        copy.occurrenceCancelled = (entry.record & kCancelled) != 0;
+    }
+    return copy;
+}
+
+const CTermin& CTerminList::RecordAt(int index) const {
+    if (index < 0 || index >= GetSize()) return empty_;
+    return RecordOf(entries_[static_cast<std::size_t>(index)]);
+}
+
+CDate CTerminList::StartDateAt(int index) const {
+    if (index < 0 || index >= GetSize()) return CDate();
+    const Entry& entry = entries_[static_cast<std::size_t>(index)];
+    if ((entry.record & kOwnDates) == 0) return RecordOf(entry).startDate;
+    CDate start;
+    start.UnpackDate(entry.start);
+    return start;
 }
 
 void CTerminList::RemoveAt(int index) {
     if (index < 0 || index >= GetSize()) return;
-    Destroy(entries_[static_cast<std::size_t>(index)].termin);
-    entries_.erase(entries_.begin() + index);
+    const auto at = entries_.begin() + index;
+    Release(at->record & kRecordMask);
+    entries_.erase(at);
 }
 
 void CTerminList::RemoveAll() {
-    for (const Entry& entry : entries_) entry.termin->CTermin::~CTermin();
     entries_.clear();
-    freeSlots_.clear();
-    // The next fill usually needs about as many slots again: a modest number
-    // of chunks stays for it instead of going back to the allocator.
-    if (chunks_.size() > kKeptChunks) chunks_.resize(kKeptChunks);
-    chunksInUse_ = 0;
-    usedInLastChunk_ = kChunkSlots;
+    records_.clear();
+    freeRecords_.clear();
+    sharing_ = false;
 }
 
 void CTerminList::Swap(int i, int j) {
@@ -384,8 +484,8 @@ void CTerminList::Swap(int i, int j) {
 
 int CTerminList::RemoveRecord(std::uint32_t recordId) {
     const auto removed = std::erase_if(entries_, [&](const Entry& entry) {
-        if (entry.termin->GetRecordId() != recordId) return false;
-        Destroy(entry.termin);
+        if (RecordOf(entry).GetRecordId() != recordId) return false;
+        Release(entry.record & kRecordMask);
         return true;
     });
     return static_cast<int>(removed);

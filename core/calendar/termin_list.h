@@ -1,9 +1,14 @@
 #pragma once
-// CTerminList: an owned list of CTermin copies (occurrence copies of the
-// cache, entries of lists). Removing an entry destroys its copy. GetAt with an
-// index out of range gives an empty entry, so callers always get an object.
+// CTerminList: an owned list of entries (occurrences of the cache, entries of
+// lists). An entry is a small value: a reference to one copy of its record,
+// shared by every occurrence of that record in the list, and the
+// occurrence's own dates and cancelled flag. GetAt builds the full entry
+// (CTermin) from them. Removing the last entry of a record frees its copy.
+// GetAt with an index out of range gives an empty entry, so callers always
+// get an object.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -22,18 +27,31 @@ public:
 
     // Appends a copy (CTermin::CopyEntry) and returns its index; -1 when memory runs out.
     int AddCopy(const CTermin& entry);
-    // Appends a copy of the record moved to one occurrence: recurrence 0, the
-    // given dates and occurrence flag. -1 when memory runs out.
-    int AddOccurrence(const CTermin& record, const CDate& start, const CDate& end, bool isCancelled);
+    // Occurrences of one record share one copy of it: ShareRecord copies
+    // the record (false when memory runs out), and each AddOccurrence after
+    // it appends an occurrence of that copy: the entry as GetAt gives it is
+    // the record moved to the given dates, with recurrence 0 and the
+    // occurrence flag. AddOccurrence gives the new index, or -1 when memory
+    // runs out or no record is shared.
+    bool ShareRecord(const CTermin& record);
+    int AddOccurrence(const CDate& start, const CDate& end, bool isCancelled);
 
-    const CTermin& GetAt(int index) const;
+    // The entry at index: a copy of its record moved to the occurrence.
+    CTermin GetAt(int index) const;
+    // The record an entry shares with the other occurrences of its record
+    // (its own dates, recurrence and occurrence flag are those of the
+    // record); an empty entry for an index out of range.
+    const CTermin& RecordAt(int index) const;
+    // The entry's start date, without building the entry.
+    CDate StartDateAt(int index) const;
     int GetSize() const { return static_cast<int>(entries_.size()); }
+    // Record copies the list holds (every entry refers to one of them).
+    int GetRecordCopyCount() const { return static_cast<int>(records_.size() - freeRecords_.size()); }
     void RemoveAt(int index);
     void RemoveAll();
     void Swap(int i, int j);
     // Removes every entry with the record id; the number removed.
     int RemoveRecord(std::uint32_t recordId);
-
     // The display order of a day: by start date; on one date the all-day
     // kinds (1 to 3) first, then timed entries by start time; equal ones by
     // record id, a cancelled occurrence behind one that takes place. Entries
@@ -48,31 +66,38 @@ public:
     void Sort();
 
 private:
-    // Copies live in chunks of slots rather than one allocation each: a year
-    // of daily series makes a million of them.
-    struct Slot {
-        alignas(CTermin) unsigned char bytes[sizeof(CTermin)];
-    };
-    static constexpr std::size_t kChunkSlots = 1024;
-    static constexpr std::size_t kKeptChunks = 64;  // kept by RemoveAll: about 16 MB
-
-    // Storage for one more copy; throws std::bad_alloc.
-    void* NewSlot();
-    void Destroy(CTermin* entry);
-    // Appends a copy made in a new slot; -1 when memory runs out.
-    int Append(const CTermin& entry, const CDate* start, const CDate* end, bool isCancelled);
-
-    // Each copy with its place in the display order, worked out while the
-    // copy is at hand rather than gathered again from a million copies.
+    // One entry: 24 bytes. record holds the index of the record copy and, in
+    // its top bits, whether start and end (packed as CDate::PackDate) are the
+    // entry's own dates, and the occurrence flag.
     struct Entry {
-        CTermin* termin;
-        std::uint64_t sortKey;
+        std::uint64_t sortKey;  // its place in the display order, see termin_list.cpp
+        std::uint32_t record;
+        std::uint32_t start;
+        std::uint32_t end;
     };
-    std::vector<Entry> entries_;
-    std::vector<std::unique_ptr<Slot[]>> chunks_;
-    std::size_t chunksInUse_ = 0;
-    std::size_t usedInLastChunk_ = kChunkSlots;
-    std::vector<void*> freeSlots_;
+    static constexpr std::uint32_t kOwnDates = 1u << 31;
+    static constexpr std::uint32_t kCancelled = 1u << 30;
+    static constexpr std::uint32_t kRecordMask = kCancelled - 1;
+
+    struct RecordCopy {
+        std::unique_ptr<const CTermin> record;
+        std::uint32_t uses = 0;  // entries referring to it; freed at 0
+    };
+
+    // A new record copy's index; throws std::bad_alloc.
+    std::uint32_t NewRecordCopy(const CTermin& record);
+    void Release(std::uint32_t recordIndex);
+    int Append(const Entry& entry);
+    const CTermin& RecordOf(const Entry& entry) const { return *records_[entry.record & kRecordMask].record; }
+
+    // A deque grows without moving what it holds: a fill of a million
+    // entries never needs twice their memory at once.
+    std::deque<Entry> entries_;
+    std::vector<RecordCopy> records_;
+    std::vector<std::uint32_t> freeRecords_;
+    // The copy ShareRecord made, while it is alive.
+    bool sharing_ = false;
+    std::uint32_t sharedCopy_ = 0;
     CTermin empty_;
 };
 

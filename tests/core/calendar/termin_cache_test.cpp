@@ -109,7 +109,17 @@ TEST_P(SortTest, SameOrderAsTheExchangeSort) {
             const CTimeOfDay time = below(3) == 0 ? CTimeOfDay() : CTimeOfDay(8 + below(shape.times), 0);
             const CTermin entry = Item(static_cast<std::uint32_t>(below(shape.ids)), below(3), date, time,
                                        below(100) < shape.percentCancelled, "#" + std::to_string(k));
-            fast.AddCopy(entry);
+            // Every other entry as an occurrence of a record dated elsewhere.
+            if (k % 2 == 0) {
+                fast.AddCopy(entry);
+            } else {
+                CTermin record = entry;
+                record.startDate = record.endDate = CDate(1, 1, 2000);
+                record.recurrence = kRecurrenceDaily;
+                record.occurrenceCancelled = false;
+                ASSERT_TRUE(fast.ShareRecord(record));
+                fast.AddOccurrence(entry.startDate, entry.endDate, entry.occurrenceCancelled);
+            }
             reference.AddCopy(entry);
         }
         fast.Sort();
@@ -165,6 +175,105 @@ TEST(TerminList, OutOfRangeGivesAnEmptyEntry) {
     EXPECT_EQ(list.GetAt(0).text, "a");
     list.RemoveAll();
     EXPECT_EQ(list.GetSize(), 0);
+}
+
+struct OccurrenceDates {
+    const char* name;
+    CDate start;
+    CDate end;
+};
+
+void PrintTo(const OccurrenceDates& row, std::ostream* out) { *out << row.name; }
+
+class OccurrenceDatesTest : public ::testing::TestWithParam<OccurrenceDates> {};
+
+TEST_P(OccurrenceDatesTest, AnOccurrenceGivesBackItsDatesExactly) {
+    CTermin record = Timed(CDate(31, 1, 2010), 9, 0, "Monatlich", kRecurrenceMonthly);
+    record.cancelled.Add(CDate(31, 3, 2010));
+    CTerminList list;
+    ASSERT_TRUE(list.ShareRecord(record));
+    ASSERT_EQ(list.AddOccurrence(GetParam().start, GetParam().end, true), 0);
+    const CTermin entry = list.GetAt(0);
+    EXPECT_EQ(entry.startDate.GetStoredDay(), GetParam().start.GetStoredDay());
+    EXPECT_EQ(entry.startDate, GetParam().start);
+    EXPECT_EQ(entry.endDate.GetStoredDay(), GetParam().end.GetStoredDay());
+    EXPECT_EQ(entry.endDate, GetParam().end);
+    EXPECT_EQ(entry.recurrence, kRecurrenceNone);
+    EXPECT_TRUE(entry.occurrenceCancelled);
+    EXPECT_EQ(entry.text, "Monatlich");
+    EXPECT_EQ(entry.startTime, CTimeOfDay(9, 0));
+    EXPECT_TRUE(entry.cancelled.SharesWith(list.RecordAt(0).cancelled));
+    EXPECT_EQ(list.StartDateAt(0), GetParam().start);
+}
+
+CDate MonthsAfter(CDate date, int months) {
+    date.AddMonths(months, 0);
+    return date;
+}
+
+const OccurrenceDates kOccurrenceDates[] = {
+    {"OneDay", CDate(5, 3, 2010), CDate(5, 3, 2010)},
+    {"EmptyEnd", CDate(5, 3, 2010), CDate()},
+    {"StoredDayBeyondTheMonth", MonthsAfter(CDate(31, 1, 2010), 1), MonthsAfter(CDate(31, 1, 2010), 1)},
+    {"EndBeforeStart", CDate(5, 3, 2010), CDate(1, 1, 1980)},
+    {"LastYearOfSeries", CDate(31, 12, 2100), CDate(31, 12, 2100)},
+    {"BeyondTheLastYear", MonthsAfter(CDate(31, 12, 2100), 1), MonthsAfter(CDate(31, 12, 2100), 13)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dates, OccurrenceDatesTest, ::testing::ValuesIn(kOccurrenceDates), testutil::RowName());
+
+TEST(TerminList, OccurrencesShareOneCopyMadeBeforeTheRecordChanges) {
+    CTermin record = Timed(CDate(4, 1, 2010), 18, 0, "Chor", kRecurrenceWeekly);
+    CTerminList list;
+    ASSERT_TRUE(list.ShareRecord(record));
+    list.AddOccurrence(CDate(4, 1, 2010), CDate(4, 1, 2010), false);
+    list.AddOccurrence(CDate(11, 1, 2010), CDate(11, 1, 2010), false);
+    // The same object loaded with the next record, as a walk through the file does it.
+    record.text = "Turnen";
+    record.startTime = CTimeOfDay(7, 0);
+    ASSERT_TRUE(list.ShareRecord(record));
+    list.AddOccurrence(CDate(5, 1, 2010), CDate(5, 1, 2010), false);
+    record.text = "danach geändert";
+    EXPECT_EQ(Tags(list), (std::vector<std::string>{"Chor", "Chor", "Turnen"}));
+    EXPECT_EQ(list.GetAt(1).startTime, CTimeOfDay(18, 0));
+    EXPECT_EQ(list.RecordAt(1).recurrence, kRecurrenceWeekly) << "the shared record stays as it is";
+    EXPECT_EQ(list.RecordAt(1).startDate, CDate(4, 1, 2010));
+    EXPECT_EQ(list.GetRecordCopyCount(), 2);
+
+    EXPECT_TRUE(list.ShareRecord(record));
+    EXPECT_EQ(list.GetRecordCopyCount(), 3);
+    EXPECT_TRUE(list.ShareRecord(record));
+    EXPECT_EQ(list.GetRecordCopyCount(), 3) << "a shared copy no occurrence took is not kept";
+}
+
+TEST(TerminList, RemovingTheLastOccurrenceFreesTheRecordCopy) {
+    CTerminList list;
+    EXPECT_EQ(list.AddOccurrence(CDate(4, 1, 2010), CDate(4, 1, 2010), false), -1) << "no record shared";
+    ASSERT_TRUE(list.ShareRecord(Timed(CDate(4, 1, 2010), 18, 0, "Chor", kRecurrenceWeekly)));
+    list.AddOccurrence(CDate(4, 1, 2010), CDate(4, 1, 2010), false);
+    list.AddOccurrence(CDate(11, 1, 2010), CDate(11, 1, 2010), true);
+    list.AddCopy(Item(1, kTerminTimed, CDate(5, 1, 2010), CTimeOfDay(9, 0), false, "Einmal"));
+    ASSERT_EQ(list.GetRecordCopyCount(), 2);
+
+    list.RemoveAt(0);
+    EXPECT_EQ(list.GetRecordCopyCount(), 2) << "one occurrence still refers to it";
+    EXPECT_EQ(list.GetAt(0).startDate, CDate(11, 1, 2010));
+    EXPECT_EQ(list.AddOccurrence(CDate(18, 1, 2010), CDate(18, 1, 2010), false), 2) << "still shared";
+    list.RemoveAt(0);
+    list.RemoveAt(1);
+    EXPECT_EQ(list.GetRecordCopyCount(), 1);
+    EXPECT_EQ(list.AddOccurrence(CDate(25, 1, 2010), CDate(25, 1, 2010), false), -1) << "its copy is gone";
+    EXPECT_EQ(Tags(list), (std::vector<std::string>{"Einmal"}));
+
+    // A freed place takes the next copy.
+    CTermin daily = Item(2, kTerminTimed, CDate(6, 1, 2010), CTimeOfDay(8, 0), false, "Neu");
+    daily.recurrence = kRecurrenceDaily;
+    ASSERT_TRUE(list.ShareRecord(daily));
+    list.AddOccurrence(CDate(6, 1, 2010), CDate(6, 1, 2010), false);
+    EXPECT_EQ(Tags(list), (std::vector<std::string>{"Einmal", "Neu"}));
+    EXPECT_EQ(list.RemoveRecord(list.GetAt(0).GetRecordId()), 1);
+    EXPECT_EQ(Tags(list), (std::vector<std::string>{"Neu"}));
+    EXPECT_EQ(list.GetRecordCopyCount(), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -309,6 +418,33 @@ TEST_F(CacheTest, UpdateReplacesTheRecordsEntries) {
     EXPECT_EQ(cache.GetList().GetSize(), 0);
     EXPECT_TRUE(cache.GetFrom().IsEmpty());
     EXPECT_TRUE(cache.GetTo().IsEmpty());
+}
+
+TEST_F(CacheTest, AFillCopiesEachRecordOnceAndUpdateReplacesTheCopy) {
+    CTermin series = Timed(CDate(4, 1, 2010), 18, 0, "Chor", kRecurrenceWeekly);
+    series.cancelled.Add(CDate(18, 1, 2010));
+    const std::uint32_t id = Store(series);
+    Store(Timed(CDate(12, 1, 2010), 7, 0, "Früh"));
+    cache.Fill(CDate(1, 1, 2010), CDate(31, 1, 2010), true);
+    EXPECT_EQ(cache.GetList().GetRecordCopyCount(), 2);
+    const std::vector<std::string> filled = {"2010-01-04 Chor", "2010-01-11 Chor", "2010-01-12 Früh",
+                                             "2010-01-18 Chor cancelled", "2010-01-25 Chor"};
+    EXPECT_EQ(Content(), filled);
+
+    CTermin edited;
+    ASSERT_TRUE(edited.Load(id));
+    edited.text = "Chor (neu)";
+    edited.startTime = CTimeOfDay(6, 0);
+    ASSERT_TRUE(edited.Save());
+    EXPECT_EQ(Content(), filled) << "the cache keeps its own copy until told";
+
+    EXPECT_TRUE(cache.Update(edited, CDate(1, 1, 2010), CDate(31, 1, 2010)));
+    EXPECT_EQ(Content(), (std::vector<std::string>{"2010-01-04 Chor (neu)", "2010-01-11 Chor (neu)", "2010-01-12 Früh",
+                                                   "2010-01-18 Chor (neu) cancelled", "2010-01-25 Chor (neu)"}));
+    EXPECT_EQ(cache.GetList().GetAt(0).startTime, CTimeOfDay(6, 0));
+    EXPECT_EQ(cache.GetList().GetRecordCopyCount(), 2) << "the old copy is freed";
+    EXPECT_TRUE(cache.RemoveRecord(id));
+    EXPECT_EQ(cache.GetList().GetRecordCopyCount(), 1);
 }
 
 TEST_F(CacheTest, AddOccurrencesWithoutRangeOrRecurrenceAddsOneCopy) {
