@@ -3,7 +3,7 @@
 // fill must do at least), libical expanding the same month from the same
 // appointments exported to iCalendar (the yardstick for the month fill), and
 // the year view's three years on the stress workload with the memory it takes
-// at its peak.
+// at its peak and the year table drawn from them.
 
 #include <benchmark/benchmark.h>
 #include <libical/ical.h>
@@ -17,6 +17,7 @@
 #include "bench/workloads.h"
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/termin_cache.h"
+#include "core/calendar/year_layout.h"
 #include "core/exchange/ics_exchange.h"
 
 // Bytes the program holds through operator new, and the most it held since
@@ -95,6 +96,22 @@ BENCHMARK(BM_FillDecember2026)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FillYears2025To2027(benchmark::State& state) { FillBenchmark(state, CDate(1, 1, 2025), CDate(31, 12, 2027)); }
 BENCHMARK(BM_FillYears2025To2027)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The year view's table drawn from a cache already holding its three years.
+void BM_LayoutYears2025To2027(benchmark::State& state) {
+    bench::WorkloadFile(WorkloadOf(state));
+    CTerminCache cache;
+    const YearRange range = YearsAround(2026);
+    cache.Fill(range.from, range.to, true);
+    auto layout = std::make_unique<YearLayout>();
+    for (auto _ : state) {
+        LayoutYears(cache.GetList(), 2026, *layout);
+        benchmark::DoNotOptimize(layout->days.data());
+    }
+    state.SetLabel(bench::WorkloadName(WorkloadOf(state)));
+    state.counters["entries"] = cache.GetList().GetSize();
+}
+BENCHMARK(BM_LayoutYears2025To2027)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The workload exported to iCalendar and parsed by libical, once per
 // workload: the expansion alone is timed.
