@@ -1,16 +1,24 @@
 // The occurrence cache on the two workloads of bench/workloads.h: filling
 // December 2026 beside enumerating every appointment of the file (what any
-// fill must do at least), and the year view's three years on the stress
-// workload with the memory it takes at its peak.
+// fill must do at least), libical expanding the same month from the same
+// appointments exported to iCalendar (the yardstick for the month fill), and
+// the year view's three years on the stress workload with the memory it takes
+// at its peak and the year table drawn from them.
 
 #include <benchmark/benchmark.h>
+#include <libical/ical.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "bench/workloads.h"
+#include "core/calendar/gruppen_liste.h"
 #include "core/calendar/termin_cache.h"
+#include "core/calendar/year_layout.h"
+#include "core/exchange/ics_exchange.h"
 
 // Bytes the program holds through operator new, and the most it held since
 // the last reset. The benchmarks run on one thread; plain counters keep the
@@ -88,5 +96,76 @@ BENCHMARK(BM_FillDecember2026)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FillYears2025To2027(benchmark::State& state) { FillBenchmark(state, CDate(1, 1, 2025), CDate(31, 12, 2027)); }
 BENCHMARK(BM_FillYears2025To2027)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The year view's table drawn from a cache already holding its three years.
+void BM_LayoutYears2025To2027(benchmark::State& state) {
+    bench::WorkloadFile(WorkloadOf(state));
+    CTerminCache cache;
+    const YearRange range = YearsAround(2026);
+    cache.Fill(range.from, range.to, true);
+    auto layout = std::make_unique<YearLayout>();
+    for (auto _ : state) {
+        LayoutYears(cache.GetList(), 2026, *layout);
+        benchmark::DoNotOptimize(layout->days.data());
+    }
+    state.SetLabel(bench::WorkloadName(WorkloadOf(state)));
+    state.counters["entries"] = cache.GetList().GetSize();
+}
+BENCHMARK(BM_LayoutYears2025To2027)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The workload exported to iCalendar and parsed by libical, once per
+// workload: the expansion alone is timed.
+struct CalendarFree {
+    void operator()(icalcomponent* calendar) const { icalcomponent_free(calendar); }
+};
+using ParsedCalendar = std::unique_ptr<icalcomponent, CalendarFree>;
+
+ParsedCalendar ParseExportedWorkload(Workload workload) {
+    bench::WorkloadFile(workload);
+    std::string ics;
+    IcsExportCounts counts;
+    if (!ExportCalendar(CGruppenListe(), ics, counts)) return nullptr;
+    return ParsedCalendar(icalparser_parse_string(ics.c_str()));
+}
+
+icalcomponent* ExportedWorkload(Workload workload) {
+    static ParsedCalendar realistic = ParseExportedWorkload(Workload::Realistic);
+    static ParsedCalendar stress = ParseExportedWorkload(Workload::Stress);
+    return workload == Workload::Realistic ? realistic.get() : stress.get();
+}
+
+// A floating midnight, as the export writes its times.
+icaltimetype Midnight(int day, int month, int year) {
+    icaltimetype value = icaltime_null_time();
+    value.year = year;
+    value.month = month;
+    value.day = day;
+    return value;
+}
+
+void CountOccurrence(icalcomponent*, icaltime_span*, void* count) { ++*static_cast<long long*>(count); }
+
+// Every occurrence of every event that touches December 2026, by libical's
+// recurrence expansion (rules, extra dates and excluded dates).
+void BM_LibicalExpandDecember2026(benchmark::State& state) {
+    icalcomponent* calendar = ExportedWorkload(WorkloadOf(state));
+    if (calendar == nullptr) {
+        state.SkipWithError("export or parse failed");
+        return;
+    }
+    const icaltimetype from = Midnight(1, 12, 2026);
+    const icaltimetype to = Midnight(1, 1, 2027);  // exclusive: through 31.12.2026
+    long long occurrences = 0;
+    for (auto _ : state) {
+        occurrences = 0;
+        for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            icalcomponent_foreach_recurrence(event, from, to, CountOccurrence, &occurrences);
+        benchmark::DoNotOptimize(occurrences);
+    }
+    state.SetLabel(bench::WorkloadName(WorkloadOf(state)));
+    state.counters["occurrences"] = static_cast<double>(occurrences);
+}
+BENCHMARK(BM_LibicalExpandDecember2026)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

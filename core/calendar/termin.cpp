@@ -172,7 +172,7 @@ std::string CTermin::GetTitle() const {
     return title;
 }
 
-CDate CTermin::LastDay() const { return endDate.IsEmpty() || endDate < startDate ? startDate : endDate; }
+CDate CTermin::LastDayOf(const CDate& start, const CDate& end) { return end.IsEmpty() || end < start ? start : end; }
 
 bool CTermin::Next(CTermin& cursor) const {
     if (cursor.startDate.IsEmpty()) {

@@ -96,7 +96,8 @@ public:
     std::string GetTitle() const;
     // The last day an appointment takes: its end date, or its start date when
     // the end date is empty or before it (no entry ends before it begins).
-    CDate LastDay() const;
+    CDate LastDay() const { return LastDayOf(startDate, endDate); }
+    static CDate LastDayOf(const CDate& start, const CDate& end);
 
     // Occurrence rules. Next steps a cursor through this record's occurrences:
     // a cursor with an empty start date becomes the first occurrence (a copy

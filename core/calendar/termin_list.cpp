@@ -463,6 +463,15 @@ CDate CTerminList::StartDateAt(int index) const {
     return start;
 }
 
+CDate CTerminList::EndDateAt(int index) const {
+    if (index < 0 || index >= GetSize()) return CDate();
+    const Entry& entry = entries_[static_cast<std::size_t>(index)];
+    if ((entry.record & kOwnDates) == 0) return RecordOf(entry).endDate;
+    CDate end;
+    end.UnpackDate(entry.end);
+    return end;
+}
+
 void CTerminList::RemoveAt(int index) {
     if (index < 0 || index >= GetSize()) return;
     const auto at = entries_.begin() + index;

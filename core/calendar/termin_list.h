@@ -44,6 +44,8 @@ public:
     const CTermin& RecordAt(int index) const;
     // The entry's start date, without building the entry.
     CDate StartDateAt(int index) const;
+    // The entry's end date as stored (it may be empty), without building the entry.
+    CDate EndDateAt(int index) const;
     int GetSize() const { return static_cast<int>(entries_.size()); }
     // Record copies the list holds (every entry refers to one of them).
     int GetRecordCopyCount() const { return static_cast<int>(records_.size() - freeRecords_.size()); }

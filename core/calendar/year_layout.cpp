@@ -23,20 +23,20 @@ void MarkHolidays(YearLayout& layout, int page) {
 }
 
 // A birthday takes its day in every year; 29 February falls on the 28th in the other years.
-void MarkAnniversary(const CTermin& entry, YearLayout& layout) {
-    const int month = entry.startDate.GetMonth();
+void MarkAnniversary(const CDate& date, std::int32_t group, YearLayout& layout) {
+    const int month = date.GetMonth();
     for (int page = 0; page < YearLayout::kPages; ++page) {
-        const int day = std::min(entry.startDate.GetDay(), CDate::DaysInMonth(month, layout.YearOfPage(page)));
-        layout.Day(page, month, day).group = entry.group;
+        const int day = std::min(date.GetDay(), CDate::DaysInMonth(month, layout.YearOfPage(page)));
+        layout.Day(page, month, day).group = group;
     }
 }
 
-void MarkDays(const CTermin& entry, const YearRange& range, YearLayout& layout) {
+void MarkDays(const CDate& first, const CDate& lastDay, std::int32_t group, const YearRange& range, YearLayout& layout) {
     // Only the days within the three years are walked, however long the entry.
-    const CDate start = std::max(entry.startDate, range.from);
-    const CDate last = std::min(entry.LastDay(), range.to);
+    const CDate start = std::max(first, range.from);
+    const CDate last = std::min(lastDay, range.to);
     for (CDate day = start; day <= last; day.AddDays(1))
-        layout.Day(day.GetYear() - layout.YearOfPage(0), day.GetMonth(), day.GetDay()).group = entry.group;
+        layout.Day(day.GetYear() - layout.YearOfPage(0), day.GetMonth(), day.GetDay()).group = group;
 }
 
 }  // namespace
@@ -55,11 +55,14 @@ void LayoutYears(const CTerminList& entries, int shownYear, YearLayout& layout) 
         MarkHolidays(layout, page);
     }
     const YearRange range = YearsAround(layout.shownYear);
+    // The dates come from the list and the rest from the shared record, so
+    // no entry is copied: a three-year cache holds a great many of them.
     for (int i = 0; i < entries.GetSize(); ++i) {
-        const CTermin& entry = entries.GetAt(i);
-        if (entry.startDate.IsEmpty()) continue;
-        if (entry.IsAnniversary()) MarkAnniversary(entry, layout);
-        else MarkDays(entry, range, layout);
+        const CDate start = entries.StartDateAt(i);
+        if (start.IsEmpty()) continue;
+        const CTermin& record = entries.RecordAt(i);
+        if (record.IsAnniversary()) MarkAnniversary(start, record.group, layout);
+        else MarkDays(start, CTermin::LastDayOf(start, entries.EndDateAt(i)), record.group, range, layout);
     }
 }
 

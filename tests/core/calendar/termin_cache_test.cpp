@@ -166,6 +166,8 @@ TEST(TerminList, OutOfRangeGivesAnEmptyEntry) {
     EXPECT_EQ(list.AddCopy(Timed(CDate(2, 1, 2010), 9, 0, "b")), 1);
     EXPECT_TRUE(list.GetAt(2).startDate.IsEmpty());
     EXPECT_TRUE(list.GetAt(-1).text.empty());
+    EXPECT_TRUE(list.StartDateAt(2).IsEmpty());
+    EXPECT_TRUE(list.EndDateAt(-1).IsEmpty());
     list.Swap(0, 1);
     list.Swap(0, 5);
     EXPECT_EQ(list.GetAt(0).text, "b");
@@ -204,6 +206,8 @@ TEST_P(OccurrenceDatesTest, AnOccurrenceGivesBackItsDatesExactly) {
     EXPECT_EQ(entry.startTime, CTimeOfDay(9, 0));
     EXPECT_TRUE(entry.cancelled.SharesWith(list.RecordAt(0).cancelled));
     EXPECT_EQ(list.StartDateAt(0), GetParam().start);
+    EXPECT_EQ(list.EndDateAt(0).GetStoredDay(), GetParam().end.GetStoredDay());
+    EXPECT_EQ(list.EndDateAt(0), GetParam().end);
 }
 
 CDate MonthsAfter(CDate date, int months) {

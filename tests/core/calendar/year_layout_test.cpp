@@ -91,6 +91,29 @@ TEST_F(YearLayoutTest, OccurrencesFromTheListColourOnlyTheirDays) {
     EXPECT_EQ(layout.Day(1, 1, 3).group, -1);
 }
 
+// Each occurrence of a weekly two-day series takes its own two days.
+TEST_F(YearLayoutTest, OccurrencesOverTwoDaysColourBothOfTheirDays) {
+    CTermin series = InGroup(Entry(kTerminAllDay, CDate(4, 5, 2026), CDate(5, 5, 2026), kRecurrenceWeekly, "Kurs"), 3);
+    series.recurrenceEnd = CDate(18, 5, 2026);
+    ASSERT_TRUE(series.Insert());
+    CTerminList list;
+    LoadDays(list, YearsAround(2026).from, YearsAround(2026).to);
+    YearLayout layout;
+    LayoutYears(list, 2026, layout);
+    const DayRow rows[] = {
+        {"FirstOccurrence", 1, CDate(4, 5, 2026), 3},
+        {"FirstOccurrencesSecondDay", 1, CDate(5, 5, 2026), 3},
+        {"BetweenOccurrences", 1, CDate(6, 5, 2026), -1},
+        {"LastOccurrence", 1, CDate(18, 5, 2026), 3},
+        {"LastOccurrencesSecondDay", 1, CDate(19, 5, 2026), 3},
+        {"AfterTheSeries", 1, CDate(20, 5, 2026), -1},
+    };
+    for (const DayRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(layout.Day(row.page, row.day.GetMonth(), row.day.GetDay()).group, row.group);
+    }
+}
+
 TEST_F(YearLayoutTest, LeapBirthdayKeepsThe29thInALeapYear) {
     const YearLayout layout = Arrange({InGroup(testutil::Birthday(CDate(29, 2, 1980), "Schaltjahr"), 4)}, 2028);
     EXPECT_EQ(layout.Day(1, 2, 29).group, 4);
