@@ -37,6 +37,7 @@ std::vector<std::string_view> SplitFields(std::string_view value) {
 
 void CLanguageTable::Clear() {
     for (auto& list : rows_) list.clear();
+    firstRowByGerman_.clear();
     firstRowByLowerGerman_.clear();
     loaded_ = false;
 }
@@ -56,6 +57,7 @@ void CLanguageTable::AddLine(std::string_view line) {
         const std::string_view field = static_cast<std::size_t>(language) < fields.size() ? fields[language] : "";
         rows_[language].push_back(UnescapeTableField(field));
     }
+    firstRowByGerman_.try_emplace(rows_[0][row], row);
     firstRowByLowerGerman_.try_emplace(Utf8ToLower(rows_[0][row]), row);
 }
 
@@ -79,8 +81,11 @@ void CLanguageTable::LoadBytes(std::string_view bytes) {
 
 std::string CLanguageTable::Translate(const std::string& text, int language) const {
     if (language < 1 || language >= kLanguageCount || rows_[0].empty()) return text;
-    const auto found = firstRowByLowerGerman_.find(Utf8ToLower(text));
-    if (found == firstRowByLowerGerman_.end()) return text;
+    auto found = firstRowByGerman_.find(text);
+    if (found == firstRowByGerman_.end()) {
+        found = firstRowByLowerGerman_.find(Utf8ToLower(text));
+        if (found == firstRowByLowerGerman_.end()) return text;
+    }
     const std::string& translation = rows_[language][found->second];
     return translation.empty() ? text : translation;
 }

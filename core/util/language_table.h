@@ -43,6 +43,10 @@ public:
 private:
     bool loaded_ = false;
     std::array<std::vector<std::string>, kLanguageCount> rows_;
+    // A row written exactly as asked wins, so "erledigt" and "Erledigt" keep
+    // their own translations; other spellings fall back to the first row that
+    // matches without regard to case.
+    std::unordered_map<std::string, std::size_t> firstRowByGerman_;
     std::unordered_map<std::string, std::size_t> firstRowByLowerGerman_;
     std::array<bool, kLanguageCount> offered_{true, true, true, false, false, false};
 };

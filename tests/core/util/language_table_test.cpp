@@ -58,6 +58,13 @@ TEST_F(LanguageTableTest, EscapesBecomeLineBreaksAndTabsAndFirstDuplicateWins) {
     EXPECT_EQ(table.Translate("A\nB", 2), "One\nTwo\tThree");
 }
 
+TEST_F(LanguageTableTest, ARowWrittenExactlyAsAskedWinsOverAnEarlierOneInOtherCase) {
+    Load("item=Erledigt##Done\r\nitem=erledigt##done\r\n");
+    EXPECT_EQ(table.Translate("erledigt", 2), "done");
+    EXPECT_EQ(table.Translate("Erledigt", 2), "Done");
+    EXPECT_EQ(table.Translate("ERLEDIGT", 2), "Done") << "other spellings take the first row";
+}
+
 TEST_F(LanguageTableTest, MissingFileLeavesTableEmpty) {
     EXPECT_FALSE(table.LoadFile(folder / "missing.ini"));
     EXPECT_FALSE(table.IsLoaded());
