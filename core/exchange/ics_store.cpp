@@ -20,6 +20,12 @@ constexpr int kImportSummaryText = 41354;
 constexpr int kImportSkippedText = 41355;
 constexpr int kDuplicatesText = 41356;
 constexpr int kBoardFullText = 41357;
+constexpr int kOneAppointmentText = 41900;
+constexpr int kAppointmentsText = 41901;
+constexpr int kOneTaskText = 41902;
+constexpr int kTasksText = 41903;
+constexpr int kOneNoteText = 41904;
+constexpr int kNotesText = 41905;
 constexpr int kUnsupportedText = 41358;
 constexpr int kCutText = 41359;
 constexpr int kStoreFailedText = 41373;
@@ -115,12 +121,22 @@ bool StoreImport(IcsImport& import, std::string& message) {
     return true;
 }
 
+namespace {
+std::string AppointmentsText(int count) { return CountText(count, kOneAppointmentText, kAppointmentsText); }
+std::string TasksText(int count) { return CountText(count, kOneTaskText, kTasksText); }
+std::string NotesText(int count) { return CountText(count, kOneNoteText, kNotesText); }
+}  // namespace
+
 std::string ExportSummaryText(const IcsExportCounts& counts, const std::string& file) {
-    return FormatText(kExportSummaryText, counts.appointments, counts.tasks, counts.notes, file);
+    return FormatText(kExportSummaryText, AppointmentsText(counts.appointments), TasksText(counts.tasks),
+                      NotesText(counts.notes), file);
 }
 
 std::string ImportSummaryText(const IcsImportSummary& summary) {
-    if (summary.Skipped() == 0) return FormatText(kImportSummaryText, summary.appointments, summary.tasks, summary.notes);
+    const std::string appointments = AppointmentsText(summary.appointments);
+    const std::string tasks = TasksText(summary.tasks);
+    const std::string notes = NotesText(summary.notes);
+    if (summary.Skipped() == 0) return FormatText(kImportSummaryText, appointments, tasks, notes);
     std::string reasons;
     const auto add = [&](int count, int text) {
         if (count == 0) return;
@@ -128,10 +144,13 @@ std::string ImportSummaryText(const IcsImportSummary& summary) {
         reasons += FormatText(text, count);
     };
     add(summary.duplicates, kDuplicatesText);
-    add(summary.notesBoardFull, kBoardFullText);
+    if (summary.notesBoardFull != 0) {
+        if (!reasons.empty()) reasons += ", ";
+        reasons += FormatText(kBoardFullText, NotesText(summary.notesBoardFull));
+    }
     add(summary.unsupported, kUnsupportedText);
     add(summary.occurrencesCut, kCutText);
-    return FormatText(kImportSkippedText, summary.appointments, summary.tasks, summary.notes, summary.Skipped(), reasons);
+    return FormatText(kImportSkippedText, appointments, tasks, notes, summary.Skipped(), reasons);
 }
 
 }  // namespace orvalo

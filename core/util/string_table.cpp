@@ -74,6 +74,10 @@ std::string LoadText(int id) {
     return text;
 }
 
+std::string CountText(int count, int oneId, int manyId) {
+    return count == 1 ? LoadText(oneId) : FormatText(manyId, count);
+}
+
 std::string CheckedFormatOf(int id) {
     std::string german;
     if (!LoadUntranslatedText(id, german)) return {};

@@ -31,6 +31,10 @@ std::string FormatText(int id, const Args&... args) {
     return FormatTextArgs(id, std::vector<FormatArg>{ToFormatArg(args)...});
 }
 
+// "1 Termin" or "3 Termine": the text of oneId for exactly one, else the
+// text of manyId formatted with the count.
+std::string CountText(int count, int oneId, int manyId);
+
 // Every id of the table in ascending order (for checks of the table itself).
 std::vector<int> AllTextIds();
 
