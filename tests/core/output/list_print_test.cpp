@@ -132,6 +132,55 @@ TEST(ListPrint, WideTablesShrinkToThePage) {
     EXPECT_LE(right, 2000);
 }
 
+// Too wide at 6 points: with a stretch column only that column gives up the
+// excess; without one every column shrinks alike.
+TEST(ListPrint, StretchColumnAloneGivesUpTheExcess) {
+    const std::string first = "Erste Spalte mit einem recht langen Text darin";
+    std::string second;
+    for (int i = 0; i < 8; ++i) second += "die zweite Spalte wird schmaler ";
+    ListPrintTable table;
+    table.columns = {{"A", 0}, {"B", 0}};
+    table.rows = {{first, second}};
+    const int digit = PrintTextWidthWide("0", 6, false);
+    const int firstWidth = PrintTextWidthWide(first, 6, true) + 2 * digit;
+    const int room = 1900 - digit;
+    ASSERT_GT(firstWidth + PrintTextWidthWide(second, 6, true) + 2 * digit, room);
+    CPrintDoc alike;
+    ASSERT_TRUE(PrintList(alike, table, "T", {10, 10, 10, 10}));
+    EXPECT_LT(FindText(alike, 0, "B")->rect.left, 100 + firstWidth + digit);
+    table.stretchColumn = 1;
+    CPrintDoc stretched;
+    ASSERT_TRUE(PrintList(stretched, table, "T", {10, 10, 10, 10}));
+    EXPECT_EQ(FindText(stretched, 0, "B")->rect.left, 100 + firstWidth + digit);
+    EXPECT_EQ(FindText(stretched, 0, second)->rect.right, 100 + room - digit);
+}
+
+TEST(ListPrint, ColourFlagColoursTheCellsOrPrintsThemBlack) {
+    const struct {
+        const char* cell;
+        const char* shown;
+        PrintColor coloured;
+    } cases[] = {
+        {"<green>gut", "gut", MakeRgb(0, 120, 0)},
+        {"<b><red>rot", "rot", MakeRgb(120, 0, 0)},
+        {"<gray>grau", "grau", MakeRgb(80, 80, 80)},
+        {"schwarz", "schwarz", kPrintBlack},
+    };
+    for (const bool colour : {true, false}) {
+        ListPrintTable table;
+        table.columns = {{"A", 0}};
+        for (const auto& c : cases) table.rows.push_back({c.cell});
+        table.colour = colour;
+        CPrintDoc document;
+        ASSERT_TRUE(PrintList(document, table, "T", {10, 10, 10, 10}));
+        for (const auto& c : cases) {
+            const CPrintCommand* text = FindText(document, 0, c.shown);
+            ASSERT_NE(text, nullptr) << c.cell;
+            EXPECT_EQ(text->color, colour ? c.coloured : kPrintBlack) << c.cell << " " << colour;
+        }
+    }
+}
+
 TEST(ListPrint, RowKindsAndCellMarkup) {
     ListPrintTable table;
     table.columns = {{"A", 0}, {"B", 0}};
