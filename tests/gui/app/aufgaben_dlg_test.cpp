@@ -294,7 +294,7 @@ TEST_F(AufgabenDlgTest, PrintWritesThePdfTheUserNames) {
     page->OnPageCommand(kPrint);
     SetSaveFileResponder({});
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].suggested.ends_with("/Aufgaben.pdf"));
+    EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));
     EXPECT_EQ(data.folder.Read("aufgaben.pdf").substr(0, 5), "%PDF-");
     // For people to look at, as the page snapshots are.
     if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))

@@ -232,6 +232,24 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// A period without appointments prints nothing, yet the printout is still
+// shown (here: the PDF question), so the user sees that there is nothing.
+TEST_F(ListenDlgTest, PrintOfAnEmptyListStillShowsThePrintout) {
+    Store(Timed(CDate(20, 7, 2008), 9, 0, "Juli"));
+    Open();
+    ASSERT_EQ(page->List()->RowCount(), 0);
+    GetPrintDoc().AddPrintText("vom letzten Mal", {0, 0, 100, 100}, 0);
+    int shown = 0;
+    SetSaveFileResponder([&](const SaveFileRequest&) {
+        ++shown;
+        return std::optional<std::string>();
+    });
+    EXPECT_TRUE(page->OnPageCommand(kPrint));
+    SetSaveFileResponder({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(GetPrintDoc().Commands().empty());
+}
+
 // "Terminliste" and "Suchen" from another page of the main window.
 class ListFrameTest : public ::testing::Test {
 protected:
