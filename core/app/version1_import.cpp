@@ -145,18 +145,21 @@ CAufgabe TaskOf(const COldAufgabe& row) {
 class SavedFile {
 public:
     explicit SavedFile(std::string path) : path_(std::move(path)) {
-        existed_ = ReadRegularFile(path_, kLargestSettingsFile, bytes_) == 0;
+        const int failure = ReadRegularFile(path_, kLargestSettingsFile, bytes_);
+        state_ = failure == 0 ? State::Saved : failure == ENOENT ? State::Missing : State::Unknown;
     }
     void PutBack() const {
-        if (existed_) WriteFileAtomically(path_, bytes_);
-        else std::remove(path_.c_str());
+        // A file that could not be read is left as it is: what it held is not known.
+        if (state_ == State::Saved) WriteFileAtomically(path_, bytes_);
+        else if (state_ == State::Missing) std::remove(path_.c_str());
         ForgetIniFile(path_);
     }
 
 private:
+    enum class State { Saved, Missing, Unknown };
     std::string path_;
     std::string bytes_;
-    bool existed_ = false;
+    State state_ = State::Unknown;
 };
 
 // Stores the records into a new record file at path; false when a record could not be written.
