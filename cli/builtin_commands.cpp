@@ -4,6 +4,7 @@
 #include "cli/backup_commands.h"
 #include "cli/holidays_command.h"
 #include "cli/ics_commands.h"
+#include "cli/import_v1_command.h"
 #include "cli/tasks_command.h"
 
 namespace orvalo::cli {
@@ -15,6 +16,7 @@ void RegisterBuiltinCommands() {
     RegisterBackupCommands();
     RegisterIcsCommands();
     RegisterTasksCommand();
+    RegisterImportV1Command();
 }
 
 }  // namespace orvalo::cli

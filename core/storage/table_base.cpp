@@ -11,6 +11,7 @@
 #include "core/storage/file_lock.h"
 #include "core/storage/record_file_error.h"
 #include "core/util/error_sink.h"
+#include "core/util/file_error.h"
 #include "core/util/string_table.h"
 
 namespace orvalo {
@@ -66,11 +67,19 @@ bool CBase::Open() {
         return true;
     }
     int fd;
+    // Not blocking: a pipe put where the table belongs must not hang the program.
     do {
-        fd = ::open(GetFileName().c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(GetFileName().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (fd == -1 && errno == EINTR);
     if (fd == -1) {
         if (errno != ENOENT) ReportError(errno);
+        return false;
+    }
+    // A folder, pipe or device is no table: it is told, never read.
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        ReportError(S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFileError);
         return false;
     }
     fd_ = fd;

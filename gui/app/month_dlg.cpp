@@ -39,6 +39,7 @@ enum MonthCommand : int {
     kCmdDayPage = 32802,
     kCmdPreview = 32833,
     kCmdMakePdf = 32826,
+    kCmdOfferImport = 32864,
 };
 
 }  // namespace
@@ -70,17 +71,19 @@ void CTextDlg::OnInitDialog() {
             if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
         },
         Qt::QueuedConnection);
-    const CMainFrame* frame = FrameOf(this);
-    if (frame == nullptr || frame->WritesSettings()) MarkAutoImportOffered();
+    CMainFrame* frame = FrameOf(this);
+    if (frame == nullptr || frame->WritesSettings()) MarkAutoImportOffered(frame);
     CMainChildDlg::OnInitDialog();
 }
 
-void CTextDlg::MarkAutoImportOffered() {
+void CTextDlg::MarkAutoImportOffered(CMainFrame* frame) {
     // The import of the previous generation's data is offered once per
-    // installation, on the first visit of this page; until that import
-    // exists, only the step is recorded as done.
+    // installation, on the first visit of this page; the main window asks
+    // only when that generation's folder is found.
     CGlobalDaten settings;
-    if (settings.GetAutoUebernahme() == 0) settings.SetAutoUebernahme(1);
+    if (settings.GetAutoUebernahme() != 0) return;
+    settings.SetAutoUebernahme(1);
+    if (frame != nullptr) frame->PostCommand(kCmdOfferImport);
 }
 
 void CTextDlg::OnActivatePage() { view_->setFocus(); }

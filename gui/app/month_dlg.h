@@ -9,6 +9,7 @@
 
 namespace orvalo {
 
+class CMainFrame;
 class CMonthCtrl;
 class CTermin;
 
@@ -60,8 +61,9 @@ private:
     void RefreshAdded(const CTermin& record);
     void RefreshChanged(const CTermin& record);
     void RefreshAll();
-    // The once-per-installation step of the first visit.
-    static void MarkAutoImportOffered();
+    // The once-per-installation step of the first visit: the offer to import
+    // the previous generation's data, posted to the frame when there is one.
+    static void MarkAutoImportOffered(CMainFrame* frame);
 
     CMonthCtrl* view_ = nullptr;
 };

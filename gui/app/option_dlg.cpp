@@ -1,6 +1,8 @@
 #include "gui/app/option_dlg.h"
 
+#include "core/app/page_navigation.h"
 #include "core/util/language_table.h"
+#include "gui/app/app_hooks.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/option_ctrl.h"
 #include "gui/dialogs/backup_dialogs.h"
@@ -8,6 +10,7 @@
 #include "gui/dialogs/feiertage_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
 #include "gui/dialogs/option_sheet.h"
+#include "gui/dialogs/uebernahme_dlg.h"
 #include "gui/dialogs/wartung_dlg.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/theme.h"
@@ -61,10 +64,14 @@ void COptionDlg::RunCommand(int command) {
     else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
-std::optional<bool> COptionDlg::IsCommandEnabled(int command) const {
-    // The import of version-1 data is not part of this build yet.
-    if (command == kCmdImportV1) return false;
-    return std::nullopt;
+std::optional<bool> COptionDlg::IsCommandEnabled(int) const { return std::nullopt; }
+
+void COptionDlg::RegisterImportOffer() {
+    RegisterFrameCommand(kCmdOfferImportV1, [](CMainFrame& frame) {
+        if (!AskForVersion1Import(&frame)) return true;
+        if (frame.ShowPage(kPageOptions)) frame.PostCommand(kCmdImportV1);
+        return true;
+    });
 }
 
 void COptionDlg::EndProgram() {
@@ -86,6 +93,9 @@ bool COptionDlg::OnPageCommand(int command) {
         case kCmdBackup: BackupDataWithDialogs(this); return true;
         case kCmdRestore:
             if (RestoreDataWithDialogs(this)) EndProgram();
+            return true;
+        case kCmdImportV1:
+            if (RunVersion1ImportWithDialogs(this)) EndProgram();
             return true;
         case kCmdMaintenance:
             if (RunMaintenance(this)) RefreshShownPages();

@@ -34,12 +34,17 @@ public:
         kCmdBackup = 32776,
         kCmdRestore = 32778,
         kCmdImportV1 = 32862,
+        kCmdOfferImportV1 = 32864,  // posted to the main window by the month page
         kCmdMaintenance = 32877,
         kCmdImportCalendar = 32950,
         kCmdExportCalendar = 32951,
     };
 
     explicit COptionDlg(QWidget* parent = nullptr);
+
+    // Registers the main window's command 32864: when the old program's
+    // folder is found and the user wants it, this page opens and starts the import.
+    static void RegisterImportOffer();
 
     // The header picture of an interface language (0 German ... 5 Italian).
     static int HeaderBitmap(int language);

@@ -20,6 +20,7 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageDay, [](QWidget* parent) { return std::make_unique<CDayDlg>(parent); });
     RegisterPageFactory(kPageNotes, [](QWidget* parent) { return std::make_unique<CNotizenDlg>(parent); });
     RegisterPageFactory(kPageOptions, [](QWidget* parent) { return std::make_unique<COptionDlg>(parent); });
+    COptionDlg::RegisterImportOffer();
     RegisterPageFactory(kPageTasks, [](QWidget* parent) { return std::make_unique<CAufgabenDlg>(parent); });
     RegisterPageFactory(kPageList, [](QWidget* parent) { return std::make_unique<CListenDlg>(parent); });
     RegisterListPageCommands();

@@ -3,6 +3,7 @@
 #include "core/calendar/feiertage.h"
 #include "gui/dialogs/feiertage_dlg.h"
 #include "gui/dialogs/option_sheet.h"
+#include "gui/dialogs/uebernahme_dlg.h"
 #include "gui/dialogs/wartung_dlg.h"
 #include "gui/toolkit/dialog_factory.h"
 
@@ -18,6 +19,8 @@ OptionValues& SampleValues() {
 }  // namespace
 
 void RegisterOptionDialogs() {
+    RegisterDialogClass(CUebernahmeDlg::kTemplateId,
+                        [](QWidget* parent) { return std::make_unique<CUebernahmeDlg>(parent); });
     RegisterDialogClass(CWartungDlg::kTemplateId, [](QWidget* parent) { return std::make_unique<CWartungDlg>(parent); });
     RegisterDialogClass(CMyFeiertageDlg::kTemplateId, [](QWidget* parent) {
         return std::make_unique<CMyFeiertageDlg>(CFeiertage::Get(), CDate::Today().GetYear(), parent);

@@ -1,6 +1,7 @@
 #include "core/storage/table_base.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,23 @@ TEST_F(TableTest, MissingTableHasNoRecordsAndIsNotCreated) {
     EXPECT_FALSE(table.ReadTableRecord(0, record));
     EXPECT_FALSE(std::filesystem::exists(Path()));
     EXPECT_TRUE(sink.texts.empty());
+}
+
+// A folder or a pipe where the table belongs is told and never read: a pipe would wait for a writer.
+TEST_F(TableTest, AFolderOrPipeInPlaceOfTheTableIsToldAndNotRead) {
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        std::filesystem::remove_all(Path());
+        if (pipe) ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+        else std::filesystem::create_directories(Path());
+        sink.texts.clear();
+        TestTable table(Path());
+        TestTableRecord record;
+        EXPECT_FALSE(table.NextTableRecord(record));
+        EXPECT_FALSE(table.ReadTableRecord(0, record));
+        ASSERT_EQ(sink.texts.size(), 2u);
+        EXPECT_NE(sink.texts[0].find(Path()), std::string::npos) << sink.texts[0];
+    }
 }
 
 TEST_F(TableTest, ControlSizeMismatchIsReportedAndTheTableUnused) {

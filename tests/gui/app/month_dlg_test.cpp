@@ -12,6 +12,8 @@
 #include "core/app/global_daten.h"
 #include "core/calendar/feiertage.h"
 #include "core/calendar/termin_cache.h"
+#include "core/util/ini_cache.h"
+#include "core/util/string_table.h"
 #include "gui/dialogs/termin_list_ctrl.h"
 #include "gui/dialogs/termin_list_dlg.h"
 #include "support/busy_day.h"
@@ -349,6 +351,36 @@ TEST_F(MonthFrameTest, AFirstStartOpensTheMonthPage) {
     frame.ShowStartPage(CGlobalDaten().GetLastChild());
     EXPECT_EQ(frame.CurrentPage(), kPageMonth);
     EXPECT_NE(dynamic_cast<CTextDlg*>(frame.Page()), nullptr);
+}
+
+// The first visit of the month page offers the import once, when the old
+// program's folder is found; Yes opens the options page and its import dialog.
+TEST_F(MonthFrameTest, TheFirstVisitOffersTheImportOnce) {
+    const testutil::ScopedEnv configHome("XDG_CONFIG_HOME", data.folder / "config");
+    data.folder.Write("config/Quorvane/Orvalo.ini", "[Orvalo]\r\nPath=" + data.folder / "alt" + "\r\n");
+    data.folder.Write("alt/daten/termin.dat", "");
+    ForgetIniFiles();
+    std::vector<std::string> opened;
+    SetModalRunner([&](CNewDialog& dialog) {
+        opened.push_back(dialog.metaObject()->className());
+        return kIdCancel;
+    });
+    answers = {kIdYes};
+    {
+        CMainFrame frame;
+        ASSERT_TRUE(frame.ShowPage(kPageMonth));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, std::vector<std::string>{LoadText(1067)});
+        EXPECT_EQ(frame.CurrentPage(), kPageOptions);
+        EXPECT_EQ(opened, std::vector<std::string>{"orvalo::CUebernahmeDlg"});
+        EXPECT_EQ(CGlobalDaten().GetAutoUebernahme(), 1);
+        ASSERT_TRUE(frame.ShowPage(kPageMonth));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked.size(), 1u) << "offered once per installation";
+        frame.SetStoreLastChild(false);
+    }
+    ForgetIniFiles();
 }
 
 TEST_F(MonthFrameTest, ShowDayOpensTheDayPageOnTheSelectedDate) {

@@ -95,7 +95,7 @@ TEST_F(OptionCtrlTest, AGreyedEntryRunsNothing) {
     EXPECT_EQ(chosen, std::vector<int>{100});
 }
 
-TEST_F(OptionCtrlTest, ThePageListsItsEntriesAndGreysTheImport) {
+TEST_F(OptionCtrlTest, ThePageListsItsEntriesAllUsable) {
     const std::vector<std::pair<int, std::string>> expected = {
         {32854, "Programm-Einstellungen"}, {32774, "Termingruppen"}, {32811, "Feiertage"}, {32776, "Datensicherung"},
         {32778, "Wiederherstellen"},       {32862, "Daten übernehmen"}, {32877, "Wartung"},
@@ -107,8 +107,8 @@ TEST_F(OptionCtrlTest, ThePageListsItsEntriesAndGreysTheImport) {
     for (int i = 0; i < page.Board()->EntryCount(); ++i)
         entries.emplace_back(page.Board()->GetEntry(i).command, page.Board()->GetEntry(i).title);
     EXPECT_EQ(entries, expected);
-    EXPECT_FALSE(page.Board()->GetEntry(5).enabled);
-    EXPECT_FALSE(page.IsCommandEnabled(32862).value_or(true));
+    for (int i = 0; i < page.Board()->EntryCount(); ++i) EXPECT_TRUE(page.Board()->GetEntry(i).enabled) << i;
+    EXPECT_TRUE(page.IsCommandEnabled(32862).value_or(true));
     testutil::SaveSnapshot(page.RenderClient(), "option_page_de");
 }
 
