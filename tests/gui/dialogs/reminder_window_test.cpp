@@ -15,6 +15,7 @@
 
 #include "core/calendar/reminders.h"
 #include "core/calendar/termin_cache.h"
+#include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/termin_show_dlg.h"
 #include "gui/platform/notification_bus.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
@@ -184,6 +185,41 @@ TEST_F(ReminderWindowTest, DetailsActionBringsTheWindowToTheFrontAndLeavesItOpen
     TickAt(10, 45);
 
     EXPECT_FALSE(Reloaded(stored).done);
+}
+
+TEST_F(ReminderWindowTest, ActionsWaitWhileTheWindowAsksWhenToRemindAgain) {
+    StartServer();
+    const CTermin stored = StoreDentist();
+    QWidget otherWindow;
+    CNewDialog* reminder = nullptr;
+    SetModalRunner([&](CNewDialog& opened) {
+        if (opened.TemplateId() == 185) {  // the repeat dialog
+            const uint id = server->Sent().back().id;
+            server->InvokeAction(id, kDoneAction);
+            server->InvokeAction(id, kDetailsAction);
+            // The actions arrive in order: once the window is in front, "done" has come too.
+            EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == reminder; }));
+            EXPECT_TRUE(reminder->isVisible());
+            testutil::ChooseItem(opened, CNochmalDlg::kChoice, 3);  // in 10 Minuten
+            opened.accept();
+            return opened.result();
+        }
+        reminder = &opened;
+        opened.show();
+        SentOnce(1);
+        otherWindow.show();
+        otherWindow.activateWindow();
+        EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &otherWindow; }));
+        testutil::ClickControl(opened, CTerminShowDlg::kRemindAgainButton);
+        return opened.result();
+    });
+
+    TickAt(10, 45);
+
+    const CTermin reloaded = Reloaded(stored);
+    EXPECT_FALSE(reloaded.done);
+    EXPECT_EQ(reloaded.repeatChoice, 3);
+    EXPECT_EQ(reloaded.repeatTime, CTimeOfDay(10, 55));
 }
 
 TEST_F(ReminderWindowTest, ServerWithoutActionsGetsTheNotificationWithoutThem) {
