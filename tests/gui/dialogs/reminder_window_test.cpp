@@ -112,6 +112,22 @@ TEST_F(ReminderWindowTest, OneNotificationWithTimeTitleAndActionsLeavesWithTheWi
     EXPECT_TRUE(messages.texts.empty());
 }
 
+TEST_F(ReminderWindowTest, WindowClosedBeforeTheServerAnsweredStillTakesTheNotificationAway) {
+    StartServer();
+    server->HoldAnswers();
+    StoreDentist();
+    SetModalRunner([&](CNewDialog& opened) {
+        SentOnce(1);
+        opened.accept();
+        return opened.result();
+    });
+
+    TickAt(10, 45);
+    server->ReleaseAnswers();
+
+    EXPECT_TRUE(WaitFor([&] { return server->Closed() == std::vector<uint>{server->Sent().at(0).id}; }));
+}
+
 TEST_F(ReminderWindowTest, InFiveMinutesActionClosesTheWindowAndRemindsAgainFiveMinutesLater) {
     StartServer();
     const CTermin stored = StoreDentist();

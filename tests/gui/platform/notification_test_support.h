@@ -100,6 +100,18 @@ public:
         bus_.send(signal);
     }
 
+    // Answers Notify only when ReleaseAnswers is called, as a slow server would.
+    void HoldAnswers() { holding_ = true; }
+    void ReleaseAnswers() {
+        holding_ = false;
+        std::vector<QDBusMessage> held;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            held.swap(held_);
+        }
+        for (const QDBusMessage& message : held) bus_.send(message);
+    }
+
     std::vector<SentNotification> Sent() const {
         const std::lock_guard<std::mutex> lock(mutex_);
         return sent_;
@@ -120,7 +132,12 @@ public:
             const uint id = static_cast<uint>(sent_.size()) + 41;
             sent_.push_back({id, args[0].toString(), args[2].toString(), args[3].toString(), args[4].toString(),
                              args[5].toStringList(), qdbus_cast<QVariantMap>(args[6]), args[7].toInt()});
-            connection.send(message.createReply(QVariant(id)));
+            if (holding_) {
+                message.setDelayedReply(true);
+                held_.push_back(message.createReply(QVariant(id)));
+            } else {
+                connection.send(message.createReply(QVariant(id)));
+            }
         } else if (message.member() == QLatin1String("CloseNotification") && args.size() == 1) {
             closed_.push_back(args[0].toUInt());
             connection.send(message.createReply());
@@ -136,6 +153,8 @@ private:
     QStringList capabilities_;
     QDBusConnection bus_{kConnectionName};
     bool connected_ = false;
+    bool holding_ = false;
+    std::vector<QDBusMessage> held_;  // answers not sent yet
     mutable std::mutex mutex_;
     std::vector<SentNotification> sent_;
     std::vector<uint> closed_;
