@@ -13,13 +13,12 @@ namespace orvalo {
 namespace {
 
 constexpr int kDateHeadText = 1094;
-constexpr int kFirstWeekdayText = 2080;
 constexpr int kDetailsActionText = 41720;
 constexpr int kFiveMinutesActionText = 41721;
 constexpr int kDoneActionText = 41722;
 constexpr int kFiveMinutesRepeat = 2;  // "in 5 Minuten"
 
-std::string Weekday(const CDate& date) { return LoadText(kFirstWeekdayText + date.DayOfWeek()); }
+std::string Weekday(const CDate& date) { return CDate::WeekdayName(date.DayOfWeek()); }
 
 // "Dienstag, den 15.03.2011, 11:00-11:30 Uhr", as the window's date line says it.
 std::string OccurrenceLine(const CTermin& record, const OccurrenceDates& dates) {

@@ -152,7 +152,7 @@ void CTerminShowDlg::SetUpButtons() {
         ShowControl(kRemindAgainButton, true);
     }
     ShowControl(kDoneButton, !record_.IsAnniversary());
-    EnableControl(kDoneButton, CanBeMarkedDone(record_));
+    EnableControl(kDoneButton, !record_.done);
 }
 
 // The text is followed by blank lines up to three lines, so short notes keep the window's proportions.
