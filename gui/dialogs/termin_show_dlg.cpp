@@ -116,6 +116,8 @@ std::string DetailsReminderBlock(const CTermin& record, bool reminderMode) {
                   {static_cast<long long>(kReminderBitmap), LoadText(kNextReminderText), date.Format(), time.Format()});
 }
 
+bool CanBeMarkedDone(const CTermin& record) { return !record.IsAnniversary() && !record.done; }
+
 CTerminShowDlg::CTerminShowDlg(CTermin& record, const CDate& date, bool reminderMode, QWidget* parent)
     : CNewDialog(182, parent), record_(record), date_(date), reminderMode_(reminderMode) {
     // A reminder has to be seen even while the main window sits hidden in the tray.
@@ -197,7 +199,22 @@ void CTerminShowDlg::MarkDone() {
 }
 
 void CTerminShowDlg::RemindAgainClicked() {
-    if (!RemindAgain(record_, this)) return;
+    asking_ = true;
+    const bool confirmed = RemindAgain(record_, this);
+    asking_ = false;
+    if (!confirmed) return;
+    changed_ = true;
+    EndDialog(kIdOk);
+    NoteReminder(record_);
+}
+
+void CTerminShowDlg::MarkDoneFromOutside() {
+    if (!asking_ && reminderMode_ && CanBeMarkedDone(record_)) MarkDone();
+}
+
+void CTerminShowDlg::RemindAgainFromOutside(int repeatChoice) {
+    if (asking_ || !reminderMode_) return;
+    RemindAgain(record_, repeatChoice, CDate(), CTimeOfDay());
     changed_ = true;
     EndDialog(kIdOk);
     NoteReminder(record_);

@@ -34,6 +34,8 @@ std::string DetailsTextBlock(const CTermin& record, int year);
 std::string DetailsContactBlock(const CTermin& record);
 std::string DetailsRecurrenceBlock(const CTermin& record);
 std::string DetailsReminderBlock(const CTermin& record, bool reminderMode);
+// Whether "Erledigt" applies: not to birthdays and anniversaries, not twice.
+bool CanBeMarkedDone(const CTermin& record);
 
 class CTerminShowDlg : public CNewDialog {
     Q_OBJECT
@@ -50,6 +52,12 @@ public:
     bool EditRequested() const { return editRequested_; }
     bool Changed() const { return changed_; }
     const OccurrenceDates& Occurrence() const { return occurrence_; }
+    // What a reminder's desktop notification does in the window's place,
+    // with the same effect as the buttons: "Erledigt", and "Nochmal
+    // erinnern" with a repeat choice made there. Both close the window.
+    // Ignored while the window asks the user something itself.
+    void MarkDoneFromOutside();
+    void RemindAgainFromOutside(int repeatChoice);
     // The markup the view shows.
     std::string Markup() const;
 
@@ -73,6 +81,8 @@ private:
     bool reminderMode_;
     bool editRequested_ = false;
     bool changed_ = false;
+    bool asking_ = false;  // the repeat dialog is open
+
     OccurrenceDates occurrence_;
     std::string markup_;
 };
