@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kManualMissingText = 39800;
 constexpr int kManualNotOpenedText = 39801;
+constexpr const char* kGermanSuffix = "";
+constexpr const char* kEnglishSuffix = "_com";
 
 }  // namespace
 
@@ -28,8 +30,14 @@ std::string ManualIndexPath(const std::string& suffix) {
     return {};
 }
 
+std::string ManualStartPage(const std::string& suffix) {
+    const std::string own = ManualIndexPath(suffix);
+    if (!own.empty() || suffix == kGermanSuffix || suffix == kEnglishSuffix) return own;
+    return ManualIndexPath(kEnglishSuffix);
+}
+
 bool OpenManual(const std::string& suffix, QWidget* parent) {
-    const std::string path = ManualIndexPath(suffix);
+    const std::string path = ManualStartPage(suffix);
     if (path.empty()) {
         ShowMessage(FormatText(kManualMissingText, GetBaseFolder() + "handbuch" + suffix + "/index.htm"),
                     kMbOk | kMbIconWarning, parent);

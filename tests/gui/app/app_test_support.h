@@ -10,6 +10,7 @@
 #include "core/app/base_folder.h"
 #include "core/app/command_images.h"
 #include "core/app/startup_files.h"
+#include "core/app/user_folders.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/main_child_dlg.h"
 #include "gui/toolkit/new_dialog.h"
@@ -36,6 +37,16 @@ public:
 private:
     TempFolder root_;
     ScopedEnv home_, config_, data_, runtime_;
+};
+
+// Points the program's installed data folder elsewhere for one test; the
+// build's own data folder (with its manual) comes back afterwards.
+class ScopedProgramDataFolder {
+public:
+    explicit ScopedProgramDataFolder(const std::string& folder) { SetProgramDataFolder(folder); }
+    ~ScopedProgramDataFolder() { SetProgramDataFolder(ORVALO_DATA_DIR); }
+    ScopedProgramDataFolder(const ScopedProgramDataFolder&) = delete;
+    ScopedProgramDataFolder& operator=(const ScopedProgramDataFolder&) = delete;
 };
 
 // A page with a panel (control 1000), an edit and a combo box.

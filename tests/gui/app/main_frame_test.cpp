@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app_test_support.h"
+#include "support/scoped_globals.h"
 #include "core/app/global_daten.h"
 #include "core/calendar/gruppen_liste.h"
 #include "core/util/language_table.h"
@@ -429,6 +430,8 @@ TEST_F(MainFrameTest, RegisteredFrameCommandRunsBeforeTheFrames) {
 }
 
 TEST_F(MainFrameTest, MissingManualIsReported) {
+    // No manual installed either (the build puts one into its own data folder).
+    testutil::ScopedProgramDataFolder installed(user.Root() / "share");
     std::vector<std::string> messages;
     SetMessageResponder([&](const MessageRequest& request) {
         messages.push_back(request.text);
@@ -445,6 +448,22 @@ TEST_F(MainFrameTest, MissingManualIsReported) {
     EXPECT_EQ(opened, 1);
     SetUrlOpener({});
     SetMessageResponder({});
+}
+
+TEST_F(MainFrameTest, ManualOpensInTheInterfaceLanguage) {
+    testutil::ScopedProgramDataFolder installed(user.Root() / "share");
+    user.Root().Write("share/handbuch/index.htm", "<h1></h1>");
+    user.Root().Write("share/handbuch_com/index.htm", "<h1></h1>");
+    std::vector<std::string> opened;
+    SetUrlOpener([&](const QUrl& url) { return opened.push_back(url.toLocalFile().toStdString()), true; });
+    frame->OnCommand(CMainFrame::kCmdManual);
+    {
+        testutil::ScopedLanguage english(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", 2);
+        frame->OnCommand(CMainFrame::kCmdManual);
+    }
+    SetUrlOpener({});
+    EXPECT_EQ(opened, (std::vector<std::string>{user.Root() / "share/handbuch/index.htm",
+                                                user.Root() / "share/handbuch_com/index.htm"}));
 }
 
 }  // namespace
