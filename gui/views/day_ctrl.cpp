@@ -13,6 +13,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/deferred_errors.h"
+#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {
@@ -40,6 +41,8 @@ FontSpec DayFont(int points, bool struckOut = false) {
 }  // namespace
 
 CDayCtrl::CDayCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CDayCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     const CDate today = CDate::Today();
     dates_ = {today.MinusDays(1), today, today.PlusDays(1)};
     setFocusPolicy(Qt::StrongFocus);

@@ -13,6 +13,7 @@
 #include "core/util/string_table.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
+#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {
@@ -82,6 +83,8 @@ PxRect DayCell(const PxRect& page, MonthGridCell cell) {
 }  // namespace
 
 CKalenderCtrl::CKalenderCtrl(QWidget* parent) : CScrollCtrl(parent), shown_(CDate::Today()) {
+    // Screen readers hear of every new choice.
+    connect(this, &CKalenderCtrl::picked, this, [this] { AnnounceViewSelection(this); });
     SetSlideStep(kSlidePixels);
     setFocusPolicy(Qt::StrongFocus);
 }

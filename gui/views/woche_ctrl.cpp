@@ -12,6 +12,7 @@
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
 #include "gui/toolkit/deferred_errors.h"
+#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {
@@ -48,6 +49,8 @@ int ColumnWidth(int pageWidth) { return std::max(1, (pageWidth - 2 * CWocheCtrl:
 }  // namespace
 
 CWocheCtrl::CWocheCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CWocheCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setFocusPolicy(Qt::StrongFocus);
     QScrollBar* bar = AddVerticalScrollBar();
     // A step by line or by page moves one row, down to the last one.

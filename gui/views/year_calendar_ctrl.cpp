@@ -12,6 +12,7 @@
 #include "core/output/year_print.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
+#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {
@@ -77,6 +78,8 @@ CDate YearGrid::DateAt(int year, int x, int y) const {
 // ---- state
 
 CJahrKalCtrl::CJahrKalCtrl(QWidget* parent) : CScrollCtrl(parent), year_(ClampShownYear(CDate::Today().GetYear())) {
+    // Screen readers hear of every new choice.
+    connect(this, &CJahrKalCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
