@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/theme.h"
-#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "core/calendar/birthdays.h"
 #include "core/calendar/gruppen_liste.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/deferred_errors.h"
-#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/birthday_cache.h"
 #include "core/output/birthday_month_print.h"
-#include "gui/platform/bitmap_resources.h"
 #include "gui/platform/accessibility.h"
+#include "gui/platform/bitmap_resources.h"
 
 namespace orvalo {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/util/cp1252.h"
 #include "core/util/string_table.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
-#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/painter_surface.h"
-#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {

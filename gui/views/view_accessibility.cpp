@@ -4,6 +4,7 @@
 
 #include "core/calendar/birthdays.h"
 #include "core/calendar/day_layout.h"
+#include "core/calendar/gruppen_liste.h"
 #include "core/calendar/month_layout.h"
 #include "core/calendar/notiz_board.h"
 #include "core/calendar/week_layout.h"
@@ -34,8 +35,6 @@ void Add(AccessibleViewText& text, AccessibleItem item) {
     if (item.selected) text.focusedItem = static_cast<int>(text.items.size());
     text.items.push_back(std::move(item));
 }
-
-std::string MonthAndYear(const CDate& month) { return MonthTitle(month); }
 
 // ---- day
 
@@ -93,7 +92,7 @@ AccessibleViewText DescribeMonth(QWidget& widget) {
     const CDate& month = view.ShownMonth();
     AccessibleViewText text;
     text.name = LoadText(kMonthViewName);
-    text.period = MonthAndYear(month);
+    text.period = MonthTitle(month);
     const MonthLayout& layout = view.Layout();
     const int firstWeekday = layout.firstWeekday[1];
     for (int slot = 0; slot < MonthLayout::kSlots; ++slot) {
@@ -119,8 +118,13 @@ AccessibleViewText DescribeYear(QWidget& widget) {
     const CDate& chosen = view.SelectedDate();
     const int chosenMonth = !chosen.IsEmpty() && chosen.GetYear() == year ? chosen.GetMonth() : view.SelectedMonth();
     for (int month = 1; month <= 12; ++month)
-        Add(text, {MonthAndYear(CDate(1, month, year)), {}, {}, QAccessible::ListItem, month == chosenMonth});
-    text.focusedDay = chosen.FormatLong();
+        Add(text, {MonthTitle(CDate(1, month, year)), {}, {}, QAccessible::ListItem, month == chosenMonth});
+    // The year shows a chosen day's holiday and, by its colour, the group of its entries.
+    if (chosen.IsEmpty()) return text;
+    text.focusedDay = MakeDayTitle(chosen).text;
+    if (chosen.GetYear() == year)
+        if (const int group = view.Layout().Day(1, chosen.GetMonth(), chosen.GetDay()).group; group >= 0)
+            text.focusedDay += ", " + CGruppenListe::Get().GetName(group);
     return text;
 }
 
@@ -131,7 +135,7 @@ AccessibleViewText DescribeBirthdays(QWidget& widget) {
     const CDate& month = view.ShownMonth();
     AccessibleViewText text;
     text.name = LoadText(kBirthdayViewName);
-    text.period = MonthAndYear(month);
+    text.period = MonthTitle(month);
     const auto& items = view.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const BirthdayMonthItem& item = items[i].item;
@@ -150,7 +154,7 @@ AccessibleViewText DescribeMiniCalendar(QWidget& widget) {
     AccessibleViewText text;
     text.name = LoadText(kMiniCalendarName);
     if (view.GetMode() == CKalenderCtrl::kDayMode) {
-        text.period = MonthAndYear(shown);
+        text.period = MonthTitle(shown);
         for (int day = 1; day <= shown.DaysInMonth(); ++day) {
             const CDate date(day, shown.GetMonth(), shown.GetYear());
             Add(text, {date.FormatLong(), {}, view.DayRect(day), QAccessible::ListItem, date == view.PickedDay()});
@@ -160,7 +164,7 @@ AccessibleViewText DescribeMiniCalendar(QWidget& widget) {
         text.period = std::to_string(shown.GetYear());
         for (int month = 1; month <= 12; ++month) {
             const CDate first(1, month, shown.GetYear());
-            Add(text, {MonthAndYear(first), {}, view.MonthRect(month), QAccessible::ListItem,
+            Add(text, {MonthTitle(first), {}, view.MonthRect(month), QAccessible::ListItem,
                        first == view.PickedMonth()});
         }
     }

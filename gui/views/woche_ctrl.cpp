@@ -11,8 +11,8 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
-#include "gui/toolkit/deferred_errors.h"
 #include "gui/platform/accessibility.h"
+#include "gui/toolkit/deferred_errors.h"
 
 namespace orvalo {
 namespace {

@@ -10,9 +10,9 @@
 #include "core/calendar/month_layout.h"
 #include "core/calendar/termin_cache.h"
 #include "core/output/year_print.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
-#include "gui/platform/accessibility.h"
 
 namespace orvalo {
 namespace {

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageRow{"Month", kPageMonth, &PageTreeTest::ChooseMonth, "Monatsansicht", "Dezember 2026", "Zahnarzt",
                 "Montag, 14. Dezember 2026: Zahnarzt"},
         PageRow{"Year", kPageYear, &PageTreeTest::ChooseYearDay, "Jahresansicht", "2026", "Dezember 2026",
-                "Montag, 14. Dezember 2026: Dezember 2026"},
+                "Montag, 14. Dezember 2026, Normal: Dezember 2026"},
         PageRow{"Birthdays", kPageBirthdays, &PageTreeTest::ChooseBirthday, "Geburtstage des Monats", "Dezember 2026",
                 "46. Geb. Anna", "Sonntag, 20. Dezember 2026: 46. Geb. Anna"},
         PageRow{"Notes", kPageNotes, &PageTreeTest::ChooseNote, "Notizen", "", "Milch kaufen", "Milch kaufen"}),
