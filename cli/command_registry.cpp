@@ -39,6 +39,8 @@ Dispatch RunWords(const std::vector<std::string>& words, std::ostream& out, std:
     std::size_t i = 0;
     for (; i < words.size() && words[i] == "--base"; i += 2) {
         if (i + 1 >= words.size() || words[i + 1].empty()) {
+            // Even this early the message speaks the user's language.
+            LoadLanguage("lang_termin.ini", false);
             err << LoadText(39106) << "\n";
             exitCode = kExitUsage;
             return Dispatch::Handled;

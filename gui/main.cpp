@@ -11,8 +11,10 @@
 #include "cli/builtin_commands.h"
 #include "cli/command_registry.h"
 #include "core/app/command_line.h"
+#include "core/app/language_loader.h"
 #include "core/util/string_table.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/program_accessibility.h"
 #include "gui/app/program_pages.h"
 #include "gui/app/program_wiring.h"
 #include "gui/app/text_app.h"
@@ -55,12 +57,15 @@ int main(int argc, char** argv) {
         return orvalo::cli::CheckOutputWritten(std::cout, std::cerr, 0);
     }
     if (!HasDisplay()) {
+        // Told in the language the window would have spoken.
+        orvalo::LoadLanguage("lang_termin.ini", false);
         std::cerr << orvalo::LoadText(39108) << std::endl;
         return 1;
     }
 
     QApplication app(argc, argv);
     orvalo::InstallProgramStyle();
+    orvalo::InstallProgramAccessibility();
     // Closing the window only hides it: the program ends through its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
     // From here on the core's file errors appear as message boxes.

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMonthNameIds = 29016;    // 29016 "Januar" .. 29027 "Dezember"
 constexpr int kWeekdayNameIds = 29031;  // 29031 "Montag" .. 29037 "Sonntag"
+// The long date with the day before the month: each language puts weekday,
+// day, month and year in its own words ("Freitag, 5. März", "Friday, 5 March").
+constexpr int kLongDayFirstId = 41800;
 constexpr std::size_t kParseMaxChars = 78;
 
 std::atomic<int> weekNumberRule{kWeekRuleIso};
@@ -446,7 +449,7 @@ std::string CDate::FormatLong(int dateFormat) const {
     const std::string month = MonthName(month_ - 1);
     if (dateFormat == 3 || dateFormat == 4)
         return FormatPrintf("%s, %s %d, %04d", {weekday, month, ToFormatArg(GetDay()), ToFormatArg(year_)});
-    return FormatPrintf("%s, %d. %s %04d", {weekday, ToFormatArg(GetDay()), month, ToFormatArg(year_)});
+    return FormatTextArgs(kLongDayFirstId, {weekday, ToFormatArg(GetDay()), month, ToFormatArg(year_)});
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/theme.h"
@@ -20,6 +21,8 @@ FontSpec TabFont(bool bold) { return FontSpec::Of("Ms Shell Dlg", 8, bold ? 700 
 }  // namespace
 
 CMyTabCtrl::CMyTabCtrl(QWidget* parent) : QWidget(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CMyTabCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

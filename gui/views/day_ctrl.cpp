@@ -11,6 +11,7 @@
 
 #include "core/calendar/birthdays.h"
 #include "core/calendar/gruppen_liste.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/painter_surface.h"
 #include "gui/toolkit/deferred_errors.h"
 
@@ -40,6 +41,8 @@ FontSpec DayFont(int points, bool struckOut = false) {
 }  // namespace
 
 CDayCtrl::CDayCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CDayCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     const CDate today = CDate::Today();
     dates_ = {today.MinusDays(1), today, today.PlusDays(1)};
     setFocusPolicy(Qt::StrongFocus);

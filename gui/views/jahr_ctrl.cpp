@@ -9,6 +9,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/birthday_cache.h"
 #include "core/output/birthday_month_print.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 
 namespace orvalo {
@@ -55,6 +56,8 @@ int BirthdayMonthGrid::DayAt(int x, int y, int days) const {
 // ---- state
 
 CJahrCtrl::CJahrCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CJahrCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     shown_ = MonthStepped(CDate::Today(), 0);
     setFocusPolicy(Qt::StrongFocus);
 }

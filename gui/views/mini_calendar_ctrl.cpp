@@ -11,6 +11,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/util/cp1252.h"
 #include "core/util/string_table.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
 
@@ -82,6 +83,8 @@ PxRect DayCell(const PxRect& page, MonthGridCell cell) {
 }  // namespace
 
 CKalenderCtrl::CKalenderCtrl(QWidget* parent) : CScrollCtrl(parent), shown_(CDate::Today()) {
+    // Screen readers hear of every new choice.
+    connect(this, &CKalenderCtrl::picked, this, [this] { AnnounceViewSelection(this); });
     SetSlideStep(kSlidePixels);
     setFocusPolicy(Qt::StrongFocus);
 }

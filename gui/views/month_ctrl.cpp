@@ -10,6 +10,7 @@
 #include "core/calendar/termin_cache.h"
 #include "core/output/month_print.h"
 #include "gui/dialogs/termin_list_dlg.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
 
@@ -64,6 +65,8 @@ int MonthGrid::CellAt(int x, int y) const {
 // ---- state
 
 CMonthCtrl::CMonthCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CMonthCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     const CDate today = CDate::Today();
     shown_ = CDate(1, today.GetMonth(), today.GetYear());
     setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/platform/painter_surface.h"
 
@@ -19,6 +20,8 @@ constexpr Pen kFocusPen{Rgb(0, 0, 0), 1, PenStyle::Dotted};
 }  // namespace
 
 CNotizCtrl::CNotizCtrl(QWidget* parent) : QWidget(parent), picture_(LoadBitmapResource(kNotePicture)) {
+    // Screen readers hear of every new choice.
+    connect(this, &CNotizCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     board_.SetNoteSize(picture_.Width(), picture_.Height());

@@ -11,6 +11,7 @@
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
+#include "gui/platform/accessibility.h"
 #include "gui/toolkit/deferred_errors.h"
 
 namespace orvalo {
@@ -48,6 +49,8 @@ int ColumnWidth(int pageWidth) { return std::max(1, (pageWidth - 2 * CWocheCtrl:
 }  // namespace
 
 CWocheCtrl::CWocheCtrl(QWidget* parent) : CScrollCtrl(parent) {
+    // Screen readers hear of every new choice.
+    connect(this, &CWocheCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setFocusPolicy(Qt::StrongFocus);
     QScrollBar* bar = AddVerticalScrollBar();
     // A step by line or by page moves one row, down to the last one.

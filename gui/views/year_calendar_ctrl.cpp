@@ -10,6 +10,7 @@
 #include "core/calendar/month_layout.h"
 #include "core/calendar/termin_cache.h"
 #include "core/output/year_print.h"
+#include "gui/platform/accessibility.h"
 #include "gui/platform/bitmap_resources.h"
 #include "gui/toolkit/deferred_errors.h"
 
@@ -77,6 +78,8 @@ CDate YearGrid::DateAt(int year, int x, int y) const {
 // ---- state
 
 CJahrKalCtrl::CJahrKalCtrl(QWidget* parent) : CScrollCtrl(parent), year_(ClampShownYear(CDate::Today().GetYear())) {
+    // Screen readers hear of every new choice.
+    connect(this, &CJahrKalCtrl::selectionChanged, this, [this] { AnnounceViewSelection(this); });
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }

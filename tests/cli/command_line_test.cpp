@@ -117,5 +117,34 @@ TEST_F(CommandLineTest, HelpFollowsTheProfileLanguageWithoutWriting) {
     EXPECT_EQ(home.Read("config/Quorvane/Orvalo2.ini"), "[Orvalo2]\r\nLanguage=2\r\n");
 }
 
+TEST_F(CommandLineTest, EveryMessageFollowsTheProfileLanguage) {
+    home.Write("config/Quorvane/Orvalo2.ini", "[Orvalo2]\r\nLanguage=2\r\n");
+    home.Write("kalender/daten/data.ini", "[GLOBAL]\r\nLastChild=1\r\n");
+    GetTerminBase().SetFileName(home / "kalender/daten/termine.vdt");
+    CTermin termin;
+    termin.kind = kTerminAllDay;
+    termin.startDate = CDate(26, 5, 2027);
+    termin.endDate = termin.startDate;
+    termin.text = "Dentist";
+    ASSERT_TRUE(termin.Insert());
+    GetTerminBase().SetFileName("daten.vdt");
+    const std::string agenda = "--base " + home / "kalender" + " agenda 2027-05-26 2027-05-26";
+    struct Row {
+        std::string arguments;
+        const char* english;
+    };
+    const Row rows[] = {
+        {"--help", "Usage:"},
+        {"frobnicate", "unknown command or switch"},
+        {"--base", "--base needs a folder"},
+        {"", "needs a graphical session"},
+        {agenda, "Wednesday, 26 May 2027"},
+    };
+    for (const Row& row : rows) {
+        const Result result = RunOrvalo(row.arguments);
+        EXPECT_NE(result.output.find(row.english), std::string::npos) << row.arguments << ": " << result.output;
+    }
+}
+
 }  // namespace
 }  // namespace orvalo

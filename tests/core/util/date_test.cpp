@@ -610,6 +610,27 @@ TEST(CDate, NamesFollowTheInterfaceLanguage) {
     EXPECT_EQ(CDate(5, 1, 2010).FormatLong(3), "Tuesday, January 5, 2010");
 }
 
+TEST(CDate, LongDateFollowsTheOrderOfTheInterfaceLanguage) {
+    struct Row {
+        int language;
+        int format;
+        const char* longText;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, "Mittwoch, 26. Mai 2027"},
+        {0, 2, "Mittwoch, 26. Mai 2027"},
+        {0, 3, "Mittwoch, Mai 26, 2027"},
+        {2, 0, "Wednesday, 26 May 2027"},
+        {2, 1, "Wednesday, 26 May 2027"},
+        {2, 3, "Wednesday, May 26, 2027"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "language " << row.language << ", format " << row.format);
+        ScopedLanguage language(std::string(ORVALO_DATA_DIR) + "/lang_termin.ini", row.language);
+        EXPECT_EQ(CDate(26, 5, 2027).FormatLong(row.format), row.longText);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Parse
 
