@@ -14,6 +14,8 @@ struct SaveFileRequest {
     std::string title;
     std::string suggested;  // a full path: folder and file name
     std::string filter;     // "PDF (*.pdf)"
+    // Added to a typed name without an extension, before the question whether to replace a file.
+    std::string defaultSuffix;
 };
 // The chosen path, or nullopt when the user cancelled.
 using SaveFileResponder = std::function<std::optional<std::string>(const SaveFileRequest&)>;

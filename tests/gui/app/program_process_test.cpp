@@ -151,7 +151,8 @@ TEST_F(ProgramProcessTest, StartLoadsNoModuleAndNoImagePlugin) {
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
-    for (const char* library : {"liborvalo2_", "imageformats/", "libQt6Svg", "libQt6Multimedia", "libQt6Network"})
+    for (const char* library : {"liborvalo2_", "imageformats/", "libQt6Svg", "libQt6Multimedia", "libQt6Network",
+                                "libQt6PrintSupport", "libcups"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
     ASSERT_TRUE(program->waitForFinished(5000));
