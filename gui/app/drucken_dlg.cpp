@@ -115,9 +115,10 @@ void CDruckenDlg::OnMakePdf() {
     if (!document.BuildPdfOutput()) return;
     const std::string folder =
         document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
-    SaveFileRequest request{CommandLabel(kCmdMakePdf), folder + kPdfName + ".pdf",
-                            LoadText(kPdfFileTypeText) + " (*.pdf)"};
-    request.defaultSuffix = "pdf";
+    SaveFileRequest request;
+    request.title = CommandLabel(kCmdMakePdf);
+    request.suggested = folder + kPdfName + ".pdf";
+    request.filter = LoadText(kPdfFileTypeText) + " (*.pdf)";
     const auto path = AskSaveFileName(request, this);
     if (!path) return;
     if (!document.SavePdfOutput(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);

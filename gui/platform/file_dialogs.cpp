@@ -1,6 +1,7 @@
 #include "gui/platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace orvalo {
 namespace {
@@ -20,11 +21,17 @@ std::optional<std::string> AskSaveFileName(const SaveFileRequest& request, QWidg
                        QString::fromStdString(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    dialog.setDefaultSuffix(QString::fromStdString(FilterExtension(request.filter)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
+}
+
+std::string FilterExtension(const std::string& filter) {
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)\\)$"));
+    const QRegularExpressionMatch match = single.match(QString::fromStdString(filter));
+    return match.hasMatch() ? match.captured(1).toStdString() : std::string();
 }
 
 }  // namespace orvalo

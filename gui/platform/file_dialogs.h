@@ -14,8 +14,6 @@ struct SaveFileRequest {
     std::string title;
     std::string suggested;  // a full path: folder and file name
     std::string filter;     // "PDF (*.pdf)"
-    // Added to a typed name without an extension, before the question whether to replace a file.
-    std::string defaultSuffix;
 };
 // The chosen path, or nullopt when the user cancelled.
 using SaveFileResponder = std::function<std::optional<std::string>(const SaveFileRequest&)>;
@@ -23,6 +21,12 @@ using SaveFileResponder = std::function<std::optional<std::string>(const SaveFil
 // An empty responder gives the question back to the user.
 void SetSaveFileResponder(SaveFileResponder responder);
 
+// The dialog adds the filter's extension to a name typed without one, before
+// it asks whether to replace an existing file.
 std::optional<std::string> AskSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
+
+// The extension of a filter with one pattern: "pdf" for "PDF-Datei (*.pdf)";
+// empty for any other filter.
+std::string FilterExtension(const std::string& filter);
 
 }  // namespace orvalo

@@ -173,7 +173,6 @@ TEST_F(DruckenDlgTest, MakePdfSuggestsTermineInTheFolderOfTheLastPdf) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf")) << requests[0].suggested;
     EXPECT_EQ(requests[0].filter, "PDF-Datei (*.pdf)");
-    EXPECT_EQ(requests[0].defaultSuffix, "pdf");
     EXPECT_TRUE(GetPrintDoc().PdfTruncate());
     EXPECT_TRUE(testing::PassesQpdfCheck(data.folder / "erste.pdf"));
     EXPECT_TRUE(asked.empty());
