@@ -31,10 +31,8 @@
 namespace orvalo {
 namespace {
 
-enum : int {
-    kPrintOnPage = 32823,
-    kBack = 32779,
-};
+constexpr int kPrintOnPage = 32823;
+constexpr int kBack = 32779;
 
 class DruckenDlgTest : public testutil::DayViewTest {
 protected:
@@ -213,6 +211,8 @@ TEST_F(DruckenDlgTest, PrinterPathPrintsAsManyPagesAsThePreviewShows) {
     ORVALO_REQUIRE_TOOL("qpdf");
     ORVALO_REQUIRE_TOOL("pdftotext");
     ASSERT_TRUE(testutil::StoreBusyWeek());
+    // More appointments on Wednesday than a page has rows for.
+    for (int i = 1; i <= 40; ++i) ASSERT_TRUE(testutil::Timed(CDate(16, 12, 2026), 13, 0, "Frage " + std::to_string(i)).Insert());
     CPrintDoc& document = GetPrintDoc();
     PrintStoredWeek(document, CDate(16, 12, 2026), kWeekPrintMargins);
     Open();
@@ -223,7 +223,10 @@ TEST_F(DruckenDlgTest, PrinterPathPrintsAsManyPagesAsThePreviewShows) {
     EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
     const testing::ToolResult pages = testing::RunTool("qpdf --show-npages " + testing::Quoted(pdf));
     EXPECT_EQ(std::stoi(pages.output), page->PageCount());
-    EXPECT_NE(testing::PdfToText(pdf).find("Messe Stuttgart"), std::string::npos);
+    const std::string text = testing::PdfToText(pdf);
+    // Both pages' texts: the week's title and the last of Wednesday's rows.
+    EXPECT_NE(text.find("14.12 - 20.12.2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("Frage 40"), std::string::npos) << text;
     if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
         testing::RenderedPage rendered;
         EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/printer-week", rendered, true));
