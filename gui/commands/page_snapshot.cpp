@@ -62,8 +62,9 @@ bool IsPrintout(const std::string& what) {
     return std::find(std::begin(kPrintouts), std::end(kPrintouts), what) != std::end(kPrintouts);
 }
 
-// The printout of a day's day, week, month, year or birthday month, or the
-// task list, laid out into the program's print document as the pages' "Drucken" does.
+// Lays the printout of the day, week, month, year or birthday month that
+// holds the date, or of the task list, into the program's print document,
+// as the pages' "Drucken" does.
 void LayOutPrintout(const std::string& what, const CDate& day) {
     CPrintDoc& document = GetPrintDoc();
     document.ClearPrintDoc();
