@@ -18,6 +18,9 @@ constexpr int kPageNumberText = 1092;  // "Seite %d von %d"
 constexpr int kWidestSize = 11;        // the fitting starts one point below
 constexpr int kSmallestSize = 6;
 constexpr int kTitleSize = 12;
+constexpr int kFooterSize = 8;
+constexpr int kFirstPageSize = 11;
+constexpr int kEndSize = 10;  // the end text, and the title on a page of its own
 constexpr double kTenthsPerPoint = 3.5273;
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -77,6 +80,29 @@ struct Geometry {
     std::vector<int> lineCounts;  // per row
 };
 
+long long Sum(const std::vector<int>& widths) {
+    long long sum = 0;
+    for (int width : widths) sum += width;
+    return sum;
+}
+
+// Columns too wide for the page even at the smallest size give up the excess
+// from the left, each keeping what its minimum-width text needs; what is
+// still too much (all of it, without such texts) comes off every column in
+// proportion, so that nothing is cut at the page's edge.
+void ShrinkToPage(const BigListPrintInput& list, Geometry& g, long long excess, int padding) {
+    const long long room = Sum(g.widths) - excess;
+    for (std::size_t c = 0; c < g.widths.size() && c < list.minimumWidthTexts.size() && excess > 0; ++c) {
+        const int least = PrintTextWidth(list.minimumWidthTexts[c], g.size, false) + padding + 2 * g.digit;
+        const long long given = std::min<long long>(excess, std::max(0, g.widths[c] - least));
+        g.widths[c] -= static_cast<int>(given);
+        excess -= given;
+    }
+    if (excess <= 0) return;
+    const long long sum = Sum(g.widths);
+    for (int& width : g.widths) width = static_cast<int>(width * room / sum);
+}
+
 // The largest size from 10 points down at which the columns fit the page
 // (6 points at least), then proportional widths if they still do not.
 void FitColumns(const BigListPrintInput& list, Geometry& g) {
@@ -99,8 +125,7 @@ void FitColumns(const BigListPrintInput& list, Geometry& g) {
         }
         const long long room = g.page.Width() - g.digit;
         if (sum <= room || size == kSmallestSize) {
-            if (sum > room)
-                for (int& width : g.widths) width = static_cast<int>(width * room / sum);
+            if (sum > room) ShrinkToPage(list, g, sum - room, padding);
             return;
         }
     }
@@ -125,36 +150,58 @@ class BigListLayout {
 public:
     BigListLayout(CPrintDoc& document, const BigListPrintInput& list, const Geometry& g)
         : document_(document), list_(list), g_(g), lineHeight_(PrintLineHeight(g.size)),
-          headerHeight_(lineHeight_ * 3 / 2) {}
+          headerHeight_(lineHeight_ * 3 / 2),
+          footerTop_(g.page.bottom - PrintTextBlock(document, list.footer, kFooterSize, g.page, true, 0, 0)) {}
 
-    // Lays the rows out; with draw false only counts the pages.
+    // Lays the list out; with draw false only counts the pages.
     int Run(bool draw, int pageCount) {
         draw_ = draw;
         pageCount_ = pageCount;
         page_ = 1;
-        StartPage();
+        StartPage(kTitleSize);
+        AddBlock(list_.firstPageText, kFirstPageSize);
+        AddColumnTitles();
         int rowOnPage = 0;
         for (std::size_t r = 0; r < list_.rows.size(); ++r) {
             const int height = lineHeight_ * g_.lineCounts[r];
             // A row taller than a page still goes on a page of its own.
-            if (rowOnPage > 0 && y_ + height > g_.page.bottom) {
-                if (draw_) document_.AddPrintPageBreak();
-                ++page_;
-                StartPage();
+            if (rowOnPage > 0 && y_ + height > footerTop_) {
+                NextPage(kTitleSize);
+                AddColumnTitles();
                 rowOnPage = 0;
             }
             if (draw_) DrawRow(list_.rows[r], height, rowOnPage % 2 == 1);
             y_ += height;
             ++rowOnPage;
         }
+        const int endHeight = PrintTextBlock(document_, list_.endText, kEndSize, g_.page, true, 0, 0);
+        if (endHeight > footerTop_ - y_) NextPage(kEndSize);
+        AddBlock(list_.endText, kEndSize);
         return page_;
     }
 
 private:
-    void StartPage() {
+    // The title block at the top and the footer block at the bottom.
+    void StartPage(int titleSize) {
         y_ = g_.page.top;
-        const PrintRect titleBox{g_.page.left, y_, g_.page.right, g_.page.bottom};
-        y_ += PrintTextBlock(document_, list_.title, kTitleSize, titleBox, !draw_, page_, pageCount_);
+        AddBlock(list_.title, titleSize);
+        if (draw_)
+            PrintTextBlock(document_, list_.footer, kFooterSize, {g_.page.left, footerTop_, g_.page.right, g_.page.bottom},
+                           false, page_, pageCount_);
+    }
+
+    void NextPage(int titleSize) {
+        if (draw_) document_.AddPrintPageBreak();
+        ++page_;
+        StartPage(titleSize);
+    }
+
+    void AddBlock(const std::string& text, int size) {
+        const PrintRect box{g_.page.left, y_, g_.page.right, footerTop_};
+        y_ += PrintTextBlock(document_, text, size, box, !draw_, page_, pageCount_);
+    }
+
+    void AddColumnTitles() {
         if (draw_) {
             document_.AddPrintFill(g_.page.left, y_, g_.page.right, y_ + headerHeight_ + 2, kHeaderBand);
             int x = g_.page.left;
@@ -197,6 +244,7 @@ private:
     const Geometry& g_;
     const int lineHeight_;
     const int headerHeight_;
+    const int footerTop_;
     bool draw_ = false;
     int page_ = 1;
     int pageCount_ = 0;

@@ -70,17 +70,55 @@ Geometry Fit(const ListPrintTable& table, const PrintMargins& margins) {
     }
     if (const int sum = Sum(g.widths); sum > room)
         for (int& column : g.widths) column = static_cast<int>(static_cast<long long>(column) * room / sum);
+    return g;
+}
+
+void MeasureRows(const std::string& title, Geometry& g) {
     PrintRect measured{};
     const int line = MeasurePrintText("0", measured, g.size, false);
     g.lineHeight = line;
     g.separatorHeight = line / 8;
     g.rowHeight = line * 3 / 2;
-    g.titleHeight = MeasurePrintText("0", measured, kTitleSize, true);
-    return g;
+    g.titleHeight = MeasurePrintText(title, measured, kTitleSize, true);
+}
+
+bool IsSeparator(const std::vector<std::string>& row) {
+    return !row.empty() && RowKindOf(row[0]) == ListRowKind::Separator;
+}
+
+// Rows a little lower than normal when that saves a page: the estimate keeps
+// a second title's and three compact rows' room free on every page, and the
+// rows are then stretched again to fill the pages they need, never beyond
+// the normal height.
+void ChooseRowHeight(const ListPrintTable& table, Geometry& g) {
+    const int normal = g.rowHeight;
+    const int compact = g.lineHeight * 5 / 4;
+    const int height = g.page.Height();
+    const long long normalSpace = height - (3 * normal + g.separatorHeight + g.titleHeight);
+    const long long compactSpace =
+        height - (3 * compact + 3 * normal + g.separatorHeight + 2 * g.titleHeight);
+    long long normalSum = 0;
+    long long compactSum = 0;
+    long long rows = 0;  // not counting separators
+    for (const auto& row : table.rows) {
+        if (IsSeparator(row)) {
+            normalSum += g.separatorHeight;
+            compactSum += g.separatorHeight;
+        } else {
+            normalSum += normal;
+            compactSum += compact;
+            ++rows;
+        }
+    }
+    const auto estimate = [](long long sum, long long space) { return space < 1 ? 1 : sum / space + 1; };
+    const long long compactPages = estimate(compactSum, compactSpace);
+    if (compactPages >= estimate(normalSum, normalSpace)) return;
+    const long long stretched = compact + (compactSpace * compactPages - compactSum) / (rows + 3);
+    g.rowHeight = static_cast<int>(std::min<long long>(stretched, g.lineHeight * 3 / 2));
 }
 
 int RowHeightOf(const std::vector<std::string>& row, const Geometry& g) {
-    return !row.empty() && RowKindOf(row[0]) == ListRowKind::Separator ? g.separatorHeight : g.rowHeight;
+    return IsSeparator(row) ? g.separatorHeight : g.rowHeight;
 }
 
 // The top of the rows on a page, below its title and column titles.
@@ -164,7 +202,10 @@ void PrintNormalRow(CPrintDoc& document, const ListPrintTable& table, const Geom
 bool PrintList(CPrintDoc& document, const ListPrintTable& table, const std::string& title,
                const PrintMargins& margins) {
     if (table.rows.empty() || table.columns.empty()) return false;
-    const Geometry g = Fit(table, margins);
+    Geometry g = Fit(table, margins);
+    MeasureRows(title, g);
+    ChooseRowHeight(table, g);
+    // Counted on the laid-out rows, so that the last page says "Seite N von N".
     const int pages = CountPages(table, g);
     document.SetPrintLineColor(kBandColour);
     int page = 1;

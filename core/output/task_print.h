@@ -1,6 +1,6 @@
 #pragma once
 // The printed task list: the rows as the tasks page shows them, under the
-// title "Aufgaben" and the page's column titles.
+// title "Aufgaben" with "Seite 1 von N" beside it and the page's column titles.
 
 #include <vector>
 

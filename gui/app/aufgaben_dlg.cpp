@@ -1,20 +1,14 @@
 #include "gui/app/aufgaben_dlg.h"
 
-#include <QDir>
 #include <QEvent>
 
-#include <cerrno>
-
-#include "core/app/page_navigation.h"
 #include "core/output/task_print.h"
-#include "core/util/atomic_file.h"
 #include "core/util/language_table.h"
 #include "core/util/list_order.h"
 #include "gui/app/app_hooks.h"
-#include "gui/app/command_texts.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_printout.h"
 #include "gui/dialogs/aufgabe_edit_dlg.h"
-#include "gui/platform/file_dialogs.h"
 #include "gui/toolkit/big_list_ctrl.h"
 #include "gui/toolkit/message_box.h"
 
@@ -28,8 +22,6 @@ enum TaskCommand : int {
     kCmdTaskDone = 32842,
     kCmdDeleteDoneTasks = 32840,
     kCmdPrint = 32823,
-    kCmdPreview = 32833,
-    kCmdMakePdf = 32826,
 };
 
 constexpr int kDeleteQuestion = 1051;
@@ -214,16 +206,7 @@ void CAufgabenDlg::OnPrint() {
     CPrintDoc& document = GetPrintDoc();
     document.ClearPrintDoc();
     PrintTaskRows(document, ShownRows());
-    if (HasPageFactory(kPagePrint)) {
-        if (CMainFrame* frame = FrameOf(this)) frame->PostCommand(kCmdPreview);
-        return;
-    }
-    // Without the preview page the printout goes straight into a PDF file.
-    const std::string folder =
-        document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
-    const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Aufgaben.pdf", "PDF (*.pdf)"}, this);
-    if (!path) return;
-    if (!document.ExportPdf(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);
+    ShowPrintout(this);
 }
 
 }  // namespace orvalo

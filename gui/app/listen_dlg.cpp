@@ -1,9 +1,7 @@
 #include "gui/app/listen_dlg.h"
 
-#include <QDir>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include "core/app/page_navigation.h"
@@ -11,20 +9,18 @@
 #include "core/calendar/list_page.h"
 #include "core/calendar/page_commands.h"
 #include "core/calendar/termin_cache.h"
-#include "core/output/list_print.h"
-#include "core/util/atomic_file.h"
+#include "core/output/list_page_print.h"
 #include "core/util/clock.h"
 #include "core/util/language_table.h"
 #include "core/util/list_order.h"
 #include "core/util/markup_text.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
-#include "gui/app/command_texts.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_printout.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/suchen_dlg.h"
 #include "gui/dialogs/termin_dialogs.h"
-#include "gui/platform/file_dialogs.h"
 #include "gui/toolkit/color_list_ctrl.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/my_tab_ctrl.h"
@@ -48,17 +44,13 @@ enum ListCommand : int {
     kCmdPrint = 32823,
     kCmdList = 32820,
     kCmdSearch = 32822,
-    kCmdPreview = 32833,
-    kCmdMakePdf = 32826,
 };
 
 constexpr int kColumnTitles = 2096;
 constexpr int kListHeading = 1043;
 constexpr int kSearchHeading = 1044;
-constexpr int kSearchTitle = 1049;
 constexpr int kDeleteSeriesQuestion = 1047;
 constexpr int kDeleteQuestion = 1048;
-constexpr PrintMargins kListPrintMargins{10, 10, 10, 10};
 
 // The header picture by interface language (German first).
 constexpr int kHeaderBitmaps[] = {166, 211, 212, 216, 220};
@@ -349,22 +341,11 @@ void CListenDlg::OnPrint() {
     }
     table.groupBack = PrintColorOf(GetThemeColor(kThemeListHeaderFill).ToColorRef());
     table.groupText = PrintColorOf(GetThemeColor(kThemeListHeaderText).ToColorRef());
-    const std::string title = state.mode == kSearchMode
-                                  ? FormatText(kSearchTitle, state.search)
-                                  : GroupName(state.group) + " " + ListPeriodText(state.from, state.to);
     CPrintDoc& document = GetPrintDoc();
     document.ClearPrintDoc();
-    PrintList(document, table, title, kListPrintMargins);
-    if (HasPageFactory(kPagePrint)) {
-        if (CMainFrame* frame = FrameOf(this)) frame->PostCommand(kCmdPreview);
-        return;
-    }
-    // Without the preview page the printout goes straight into a PDF file.
-    const std::string folder =
-        document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
-    const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Termine.pdf", "PDF (*.pdf)"}, this);
-    if (!path) return;
-    if (!document.ExportPdf(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);
+    // An empty list prints nothing; the preview still opens, showing an empty page.
+    PrintList(document, table, ListPrintTitle(state), kListPrintMargins);
+    ShowPrintout(this);
 }
 
 void RegisterListPageCommands() {

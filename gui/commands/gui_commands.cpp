@@ -13,7 +13,7 @@ void RegisterGuiCommands() {
     RegisterCalendarDialogs();
     cli::RegisterCommand(cli::Command{"snapshot", "snapshot dialog ID --out FILE.png [--lang N] | snapshot page N --out FILE.png [--date YYYY-MM-DD] [--size WxH] [--lang N]", 39700,
                                       [](cli::CommandContext& context) { return RunSnapshotCommand(context); }});
-    cli::RegisterCommand(cli::Command{"print", "print day|week|month|birthdays YYYY-MM-DD --pdf FILE | print year YYYY --pdf FILE", 41421,
+    cli::RegisterCommand(cli::Command{"print", "print day|week|month|birthdays YYYY-MM-DD --pdf FILE | print year YYYY --pdf FILE | print list FROM TO [--group N] --pdf FILE | print search TEXT --pdf FILE | print tasks --pdf FILE", 41554,
                                       [](cli::CommandContext& context) { return RunPrintCommand(context); }});
 }
 

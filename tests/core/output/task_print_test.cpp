@@ -71,12 +71,18 @@ TEST(TaskPrintTest, EveryPageStartsWithTitleAndColumnTitles) {
     ASSERT_GT(document.PrintPageCount(), 2);
     for (int page = 0; page < document.PrintPageCount(); ++page) {
         const auto commands = document.PageCommands(page);
-        ASSERT_GE(commands.size(), 3u);
+        ASSERT_GE(commands.size(), 4u);
         EXPECT_EQ(commands[0].text, "Aufgaben") << page;
         EXPECT_EQ(commands[0].rect.top, 100) << page;
-        EXPECT_EQ(commands[1].kind, PrintCommandKind::Fill) << page;
-        EXPECT_EQ(commands[1].color, MakeRgb(192, 192, 192)) << page;
-        EXPECT_EQ(commands[2].text, "Starten") << page;
+        // The page number beside the title, at the right.
+        EXPECT_EQ(commands[1].text, "Seite " + std::to_string(page + 1) + " von " +
+                                        std::to_string(document.PrintPageCount())) << page;
+        EXPECT_EQ(commands[1].rect.top, 100) << page;
+        EXPECT_EQ(commands[1].rect.right, 2000) << page;
+        EXPECT_TRUE(commands[1].flags & kTextRight) << page;
+        EXPECT_EQ(commands[2].kind, PrintCommandKind::Fill) << page;
+        EXPECT_EQ(commands[2].color, MakeRgb(192, 192, 192)) << page;
+        EXPECT_EQ(commands[3].text, "Starten") << page;
         for (const CPrintCommand& c : commands) EXPECT_LE(c.rect.bottom, 2870) << page << " " << c.text;
     }
     for (int i = 0; i < 120; ++i) EXPECT_NE(FindText(document, "Aufgabe Nummer " + std::to_string(i)), nullptr) << i;

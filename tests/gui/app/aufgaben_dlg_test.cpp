@@ -17,6 +17,7 @@
 #include "core/calendar/task_list.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/drucken_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/dialogs/aufgabe_edit_dlg.h"
 #include "gui/platform/bitmap_resources.h"
@@ -292,9 +293,14 @@ TEST_F(AufgabenDlgTest, PrintWritesThePdfTheUserNames) {
         return std::optional<std::string>(data.folder / "aufgaben.pdf");
     });
     page->OnPageCommand(kPrint);
+    // The page lays the list out for the print preview, where "PDF erstellen" asks.
+    EXPECT_TRUE(requests.empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
     SetSaveFileResponder({});
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].suggested.ends_with("/Aufgaben.pdf"));
+    EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));
     EXPECT_EQ(data.folder.Read("aufgaben.pdf").substr(0, 5), "%PDF-");
     // For people to look at, as the page snapshots are.
     if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))

@@ -22,6 +22,7 @@
 #include "app_test_support.h"
 #include "core/app/command_images.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/drucken_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/platform/file_dialogs.h"
@@ -220,6 +221,11 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
         return std::optional<std::string>(data.folder / "liste.pdf");
     });
     EXPECT_TRUE(page->OnPageCommand(kPrint));
+    // The page lays the list out for the print preview, where "PDF erstellen" asks.
+    EXPECT_TRUE(requests.empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
     SetSaveFileResponder({});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(data.folder.Read("liste.pdf").substr(0, 5), "%PDF-");
@@ -230,6 +236,28 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
     if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
         std::filesystem::copy_file(data.folder / "liste.pdf", std::string(folder) + "/list_page_print.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// A period without appointments prints nothing, yet the print preview still
+// opens on the empty page, so the user sees that there is nothing.
+TEST_F(ListenDlgTest, PrintOfAnEmptyListStillShowsThePrintout) {
+    Store(Timed(CDate(20, 7, 2008), 9, 0, "Juli"));
+    Open();
+    ASSERT_EQ(page->List()->RowCount(), 0);
+    GetPrintDoc().AddPrintText("vom letzten Mal", {0, 0, 100, 100}, 0);
+    int shown = 0;
+    SetSaveFileResponder([&](const SaveFileRequest&) {
+        ++shown;
+        return std::optional<std::string>();
+    });
+    EXPECT_TRUE(page->OnPageCommand(kPrint));
+    EXPECT_TRUE(GetPrintDoc().Commands().empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    EXPECT_EQ(preview.LabelText(), "<b>Seite <link>1</link> von 1");
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
+    SetSaveFileResponder({});
+    EXPECT_EQ(shown, 1);
 }
 
 // "Terminliste" and "Suchen" from another page of the main window.

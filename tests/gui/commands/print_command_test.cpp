@@ -1,4 +1,4 @@
-// "orvalo2 print day|week|month|birthdays ...", run as a user would run it: without a display.
+// "orvalo2 print day|week|month|birthdays|year|list|search|tasks ...", run as a user would run it: without a display.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/calendar/aufgabe.h"
 #include "core/calendar/calendar_test_support.h"
 #include "core/output/pdf_tools.h"
 #include "core/util/cp1252.h"
@@ -162,6 +163,106 @@ TEST_F(PrintCommandTest, WritesTheBirthdaysOfTheDatesMonth) {
     }
 }
 
+// 60 appointments of June in groups 0 and 1 and one of July: two pages, each
+// with the title, its page number and the column titles.
+TEST_F(PrintCommandTest, WritesTheListOfAPeriodOverSeveralPages) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    for (int i = 0; i < 60; ++i) {
+        CTermin entry = testutil::Timed(CDate(1 + i / 2, 6, 2026), 8 + i % 2, 0, "Termin " + std::to_string(i));
+        entry.group = i % 3 == 0 ? 1 : 0;
+        ASSERT_TRUE(entry.Insert());
+    }
+    ASSERT_TRUE(testutil::Timed(CDate(1, 7, 2026), 9, 0, "Juli-Termin").Insert());
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "liste.pdf";
+    testutil::ProgramRun run = Run("print list 2026-06-01 2026-06-30 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    std::string text = testing::PdfToText(pdf);
+    const std::size_t pageEnd = text.find('\f');
+    ASSERT_NE(pageEnd, std::string::npos);
+    const std::string first = text.substr(0, pageEnd);
+    const std::string second = text.substr(pageEnd + 1);
+    for (const std::string* page : {&first, &second})
+        for (const char* expected : {"Juni 2026", "Datum", "Ende", "Zeit", "Notiz", "Wiederholen"})
+            EXPECT_NE(page->find(expected), std::string::npos) << expected << " missing in:\n" << *page;
+    EXPECT_NE(first.find("Seite 1 von 2"), std::string::npos) << first;
+    EXPECT_NE(second.find("Seite 2 von 2"), std::string::npos) << second;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
+    for (int i = 0; i < 60; ++i)
+        EXPECT_NE(text.find("Termin " + std::to_string(i) + "\n"), std::string::npos) << i << " missing in:\n" << text;
+    EXPECT_EQ(text.find("Juli-Termin"), std::string::npos);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-list", page, true));
+    }
+
+    // One group: its name leads the title, and only its rows are there.
+    run = Run("print list 2026-06-01 2026-06-30 --group 1 --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    text = testing::PdfToText(pdf);
+    EXPECT_NE(text.find("Wichtig Juni 2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(text.find("Termin " + std::to_string(i) + "\n") != std::string::npos, i % 3 == 0) << i;
+    EXPECT_EQ(data_.RecordFile(), before);
+}
+
+TEST_F(PrintCommandTest, WritesTheSearchWithTheTextsAsTyped) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    ASSERT_TRUE(testutil::Timed(CDate(3, 2, 2025), 9, 0, "Zahnarzt <b>Kontrolle</b>").Insert());
+    ASSERT_TRUE(testutil::Timed(CDate(4, 5, 2027), 9, 0, "ZAHNARZT Nachsorge").Insert());
+    ASSERT_TRUE(testutil::Timed(CDate(4, 5, 2026), 9, 0, "Friseur").Insert());
+    const std::string pdf = home_ / "suche.pdf";
+    const testutil::ProgramRun run = Run("print search zahnarzt --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"Suchen nach: zahnarzt", "Seite 1 von 1", "Datum", "03.02.2025",
+                                 "Zahnarzt <b>Kontrolle</b>", "ZAHNARZT Nachsorge"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(text.find("Friseur"), std::string::npos) << text;
+}
+
+TEST_F(PrintCommandTest, WritesTheTaskList) {
+    ORVALO_REQUIRE_TOOL("qpdf");
+    ORVALO_REQUIRE_TOOL("pdftotext");
+    const struct {
+        const char* text;
+        CDate start;
+        bool done;
+    } tasks[] = {
+        {"Steuererklärung abgeben\nBelege sammeln", CDate(1, 3, 2026), false},
+        {"Fahrrad reparieren", CDate(2, 3, 2026), true},
+        {"Zeitschrift <b>kündigen</b>", CDate(), false},
+    };
+    for (const auto& t : tasks) {
+        CAufgabe task;
+        task.text = t.text;
+        task.startDate = t.start;
+        task.done = t.done;
+        ASSERT_TRUE(task.Insert());
+    }
+    const std::string before = data_.RecordFile();
+    const std::string pdf = home_ / "aufgaben.pdf";
+    const testutil::ProgramRun run = Run("print tasks --pdf " + pdf);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    EXPECT_TRUE(testing::PassesQpdfCheck(pdf));
+    const std::string text = testing::PdfToText(pdf);
+    for (const char* expected : {"Aufgaben", "Seite 1 von 1", "Starten", "Aufgabe", "Erledigen bis",
+                                 "Steuererklärung abgeben", "Belege sammeln", "01.03.2026", "Fahrrad reparieren",
+                                 "Zeitschrift <b>kündigen</b>"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
+    EXPECT_EQ(data_.RecordFile(), before);
+    if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR")) {
+        testing::RenderedPage page;
+        EXPECT_TRUE(testing::RenderPdfPage(pdf, 1, std::string(folder) + "/print-tasks", page, true));
+    }
+}
+
 struct Mistake {
     const char* arguments;
     const char* said;
@@ -185,6 +286,17 @@ TEST_F(PrintCommandTest, MistakesGiveStatusTwoAndSayWhy) {
         {"print year 2026-12-14 --pdf x.pdf", "ist kein Jahr"},
         {"print month 2026 --pdf x.pdf", "„2026“ ist kein Datum"},
         {unwritable.c_str(), "konnte nicht geschrieben werden"},
+        {"print list 2026-06-01 --pdf x.pdf", "print list JJJJ-MM-TT JJJJ-MM-TT [--group N] --pdf DATEI"},
+        {"print list 2026-06-01 2026-06-30 --group 1 --group 2 --pdf x.pdf", "print list JJJJ-MM-TT JJJJ-MM-TT"},
+        {"print list 2026-06-31 2026-07-01 --pdf x.pdf", "„2026-06-31“ ist kein Datum"},
+        {"print list 2026-07-01 2026-06-01 --pdf x.pdf", "Das Enddatum 2026-06-01 liegt vor dem Anfangsdatum 2026-07-01"},
+        {"print list 2026-06-01 2026-06-30 --group 100 --pdf x.pdf", "„100“ ist keine Gruppe von 0 bis 99"},
+        {"print list 2026-06-01 2026-06-30 --group -1 --pdf x.pdf", "„-1“ ist keine Gruppe"},
+        {"print day 2026-12-14 --group 1 --pdf x.pdf", "print search TEXT --pdf DATEI"},
+        {"print search ab --pdf x.pdf", "Der Suchtext „ab“ ist zu kurz"},
+        {"print search --pdf x.pdf", "print search TEXT --pdf DATEI"},
+        {"print tasks", "print tasks --pdf DATEI"},
+        {"print tasks offen --pdf x.pdf", "print tasks --pdf DATEI"},
     };
     for (const Mistake& mistake : mistakes) {
         const testutil::ProgramRun run = Run(mistake.arguments);
