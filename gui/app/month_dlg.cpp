@@ -1,23 +1,15 @@
 #include "gui/app/month_dlg.h"
 
-#include <QDir>
-
-#include <cerrno>
-
 #include "core/app/global_daten.h"
-#include "core/app/page_navigation.h"
 #include "core/calendar/month_layout.h"
 #include "core/calendar/page_commands.h"
 #include "core/calendar/page_state.h"
 #include "core/calendar/termin_cache.h"
 #include "core/calendar/termin_commands.h"
 #include "core/output/month_print.h"
-#include "core/util/atomic_file.h"
-#include "gui/app/app_hooks.h"
-#include "gui/app/command_texts.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
-#include "gui/platform/file_dialogs.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/views/mini_calendar_ctrl.h"
 #include "gui/views/month_ctrl.h"
@@ -37,8 +29,6 @@ enum MonthCommand : int {
     kCmdShowDay = 32873,
     kCmdPrint = 32823,
     kCmdDayPage = 32802,
-    kCmdPreview = 32833,
-    kCmdMakePdf = 32826,
     kCmdOfferImport = 32864,
 };
 
@@ -250,16 +240,7 @@ void CTextDlg::OnPrint() {
     CPrintDoc& document = GetPrintDoc();
     document.ClearPrintDoc();
     view_->PrintMonth(document, kMonthPrintMargins);
-    if (HasPageFactory(kPagePrint)) {
-        if (CMainFrame* frame = FrameOf(this)) frame->PostCommand(kCmdPreview);
-        return;
-    }
-    // Without the preview page the printout goes straight into a PDF file.
-    const std::string folder =
-        document.LastPdfFolder().empty() ? QDir::homePath().toStdString() + "/" : document.LastPdfFolder();
-    const auto path = AskSaveFileName({CommandLabel(kCmdMakePdf), folder + "Termine.pdf", "PDF (*.pdf)"}, this);
-    if (!path) return;
-    if (!document.ExportPdf(*path)) ShowMessage(WriteFailureMessage(*path, errno), kMbIconWarning, this);
+    ShowPrintout(this);
 }
 
 void CTextDlg::OnDoubleClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the calendar pages do with their printout once it is laid out into
-// the print document: the preview page shows it; a build without that page
-// writes it straight into a PDF file the user names.
+// the print document: the main window shows the print preview page, from
+// where it is printed or saved as a PDF file.
 
 class QWidget;
 

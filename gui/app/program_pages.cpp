@@ -13,6 +13,7 @@
 #include "gui/app/month_dlg.h"
 #include "gui/app/year_dlg.h"
 #include "gui/app/gebdat_dlg.h"
+#include "gui/app/drucken_dlg.h"
 
 namespace orvalo {
 
@@ -28,6 +29,7 @@ void RegisterProgramPages() {
     RegisterPageFactory(kPageWeek, [](QWidget* parent) { return std::make_unique<CWocheDlg>(parent); });
     RegisterPageFactory(kPageYear, [](QWidget* parent) { return std::make_unique<CYearDlg>(parent); });
     RegisterPageFactory(kPageBirthdays, [](QWidget* parent) { return std::make_unique<CGebdatDlg>(parent); });
+    RegisterPageFactory(kPagePrint, [](QWidget* parent) { return std::make_unique<CDruckenDlg>(parent); });
 }
 
 }  // namespace orvalo

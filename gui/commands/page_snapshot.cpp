@@ -2,18 +2,29 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "core/app/startup_files.h"
+#include "core/calendar/day_layout.h"
+#include "core/calendar/task_list.h"
+#include "core/output/birthday_month_print.h"
+#include "core/output/day_print.h"
+#include "core/output/month_print.h"
+#include "core/output/task_print.h"
+#include "core/output/week_print.h"
+#include "core/output/year_print.h"
 #include "core/util/atomic_file.h"
 #include "core/util/error_sink.h"
 #include "core/util/clock.h"
 #include "core/util/language_table.h"
 #include "core/util/string_table.h"
 #include "cli/record_reading.h"
+#include "gui/app/drucken_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/commands/snapshot_command.h"
@@ -31,6 +42,8 @@ constexpr int kNoPageText = 39807;
 constexpr int kNotSavedText = 39703;
 constexpr int kBadLanguageText = 39704;
 constexpr int kUnknownSwitchText = 39706;
+constexpr int kBadPrintoutText = 41503;
+constexpr int kPreviewUsageText = 41504;
 
 struct PageArgs {
     int page = 0;
@@ -39,7 +52,42 @@ struct PageArgs {
     int width = 1280;
     int height = 800;
     int language = -1;
+    std::string printout;  // laid out before the page is shown: "day", "week", ... "tasks"
+    bool zoom = false;     // the preview page's zoom
 };
+
+constexpr const char* kPrintouts[] = {"day", "week", "month", "year", "birthdays", "tasks"};
+
+bool IsPrintout(const std::string& what) {
+    return std::find(std::begin(kPrintouts), std::end(kPrintouts), what) != std::end(kPrintouts);
+}
+
+// Lays the printout of the day, week, month, year or birthday month that
+// holds the date, or of the task list, into the program's print document,
+// as the pages' "Drucken" does.
+void LayOutPrintout(const std::string& what, const CDate& day) {
+    CPrintDoc& document = GetPrintDoc();
+    document.ClearPrintDoc();
+    if (what == "day") {
+        const WorkingHours hours = ReadWorkingHours();
+        PrintStoredDay(document, day, hours.begin, hours.end, kDayPrintMargins);
+    } else if (what == "week") {
+        PrintStoredWeek(document, day, kWeekPrintMargins);
+    } else if (what == "month") {
+        PrintStoredMonth(document, day, kMonthPrintMargins);
+    } else if (what == "year") {
+        PrintStoredYear(document, day.GetYear(), kYearPrintMargins);
+    } else if (what == "birthdays") {
+        PrintStoredBirthdayMonth(document, day, kBirthdayPrintMargins);
+    } else {
+        PrintTaskRows(document, ReadTaskRows(day));
+    }
+}
+
+int Usage(std::ostream& err) {
+    err << LoadText(kUsageText) << '\n' << LoadText(kPreviewUsageText) << '\n';
+    return cli::kExitUsage;
+}
 
 // The clock shows noon of the day, so the pages see it as today.
 bool ParseDate(const std::string& text, LocalDateTime& date) {
@@ -58,24 +106,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // Returns 0 when the arguments are usable; the exit code otherwise (the message is written).
 int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostream& err) {
-    if (args.size() < 2 || args[0] != "page") {
-        err << LoadText(kUsageText) << '\n';
-        return cli::kExitUsage;
-    }
+    if (args.size() < 2 || args[0] != "page") return Usage(err);
     if (!ParseSnapshotNumber(args[1], parsed.page) || parsed.page > 9) {
         err << FormatText(kBadPageText, args[1]) << '\n';
         return cli::kExitUsage;
     }
     for (std::size_t i = 2; i < args.size(); i += 2) {
         const std::string& name = args[i];
-        if (name != "--out" && name != "--date" && name != "--size" && name != "--lang") {
+        if (name == "--zoom") {
+            parsed.zoom = true;
+            --i;  // a switch without a value
+            continue;
+        }
+        if (name != "--out" && name != "--date" && name != "--size" && name != "--lang" && name != "--print") {
             err << FormatText(kUnknownSwitchText, name) << '\n';
             return cli::kExitUsage;
         }
-        if (i + 1 >= args.size()) {
-            err << LoadText(kUsageText) << '\n';
-            return cli::kExitUsage;
-        }
+        if (i + 1 >= args.size()) return Usage(err);
         const std::string& value = args[i + 1];
         LocalDateTime date{};
         if (name == "--out") {
@@ -86,6 +133,12 @@ int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostre
                 return cli::kExitUsage;
             }
             parsed.date = date;
+        } else if (name == "--print") {
+            if (!IsPrintout(value)) {
+                err << FormatText(kBadPrintoutText, value) << '\n';
+                return cli::kExitUsage;
+            }
+            parsed.printout = value;
         } else if (name == "--size") {
             if (!ParseSize(value, parsed.width, parsed.height)) {
                 err << FormatText(kBadSizeText, value) << '\n';
@@ -96,10 +149,7 @@ int ParseArgs(const std::vector<std::string>& args, PageArgs& parsed, std::ostre
             return cli::kExitUsage;
         }
     }
-    if (parsed.out.empty()) {
-        err << LoadText(kUsageText) << '\n';
-        return cli::kExitUsage;
-    }
+    if (parsed.out.empty()) return Usage(err);
     return 0;
 }
 
@@ -138,6 +188,8 @@ int RunPageSnapshot(cli::CommandContext& context) {
     const SnapshotApplication application;
     RegisterCommandImages(GetCurrentLanguage());
     RegisterProgramPages();
+    if (!args.printout.empty()) LayOutPrintout(args.printout, CDate::Today());
+    CDruckenDlg::ZoomFlag() = args.zoom;
     const int exitCode = Render(args, context.err);
     SetClock(nullptr);
     return exitCode;

@@ -21,6 +21,12 @@ using SaveFileResponder = std::function<std::optional<std::string>(const SaveFil
 // An empty responder gives the question back to the user.
 void SetSaveFileResponder(SaveFileResponder responder);
 
+// The dialog adds the filter's extension to a name typed without one, before
+// it asks whether to replace an existing file.
 std::optional<std::string> AskSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
+
+// The extension of a filter with one pattern: "pdf" for "PDF-Datei (*.pdf)";
+// empty for any other filter.
+std::string FilterExtension(const std::string& filter);
 
 }  // namespace orvalo

@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"WideTarget", {0, 0, 1000, 700}, 700.0 / 2970, 253, 0},
         // The width decides, the page (297 high) is centred below the target's top.
         FitCase{"TallTargetWithOrigin", {10, 20, 220, 1020}, 0.1, 10, 371},
-        FitCase{"ExactFit", {5, 5, 215, 302}, 0.1, 5, 5}),
+        FitCase{"ExactFit", {5, 5, 215, 302}, 0.1, 5, 5},
+        // Portrait but wider than A4: the height decides; 2100 x 900 / 2970 = 636.4 -> 636 wide, (800 - 636) / 2.
+        FitCase{"PortraitWiderThanA4", {0, 0, 800, 900}, 900.0 / 2970, 82, 0},
+        // Portrait and taller than A4: the width decides; 2970 x 600 / 2100 = 848.6 -> 848 high, (1000 - 848) / 2.
+        FitCase{"PortraitTallerThanA4", {0, 0, 600, 1000}, 600.0 / 2100, 0, 76}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrintDocTest, MappingTruncatesLeftAndTopBeforeAddingTheOffset) {

@@ -17,6 +17,7 @@
 #include "core/calendar/task_list.h"
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/drucken_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/dialogs/aufgabe_edit_dlg.h"
 #include "gui/platform/bitmap_resources.h"
@@ -292,6 +293,11 @@ TEST_F(AufgabenDlgTest, PrintWritesThePdfTheUserNames) {
         return std::optional<std::string>(data.folder / "aufgaben.pdf");
     });
     page->OnPageCommand(kPrint);
+    // The page lays the list out for the print preview, where "PDF erstellen" asks.
+    EXPECT_TRUE(requests.empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
     SetSaveFileResponder({});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "core/output/print_doc.h"
 #include "core/calendar/termin_cache.h"
 #include "gui/app/ie4_bar.h"
 #include "gui/app/main_dlg_bar.h"
@@ -224,26 +225,25 @@ TEST_F(DayDlgTest, TodayAndTheRememberedDay) {
     EXPECT_EQ(GetPageState().dayPageDate, kDay.PlusDays(2));
 }
 
-TEST_F(DayDlgTest, PrintWritesThePdfTheUserNames) {
+// "Drucken" lays the day out for the preview page and asks nothing itself:
+// the preview prints it or saves it as PDF.
+TEST_F(DayDlgTest, PrintLaysTheDayOutWithoutAskingForAFile) {
     ASSERT_TRUE(testutil::StoreBusyDay());
     Open();
+    GetPrintDoc().AddPrintText("Alter Ausdruck", {0, 0, 100, 100}, 0);
     std::vector<SaveFileRequest> requests;
-    std::optional<std::string> answer = data.folder / "tag.pdf";
     SetSaveFileResponder([&](const SaveFileRequest& request) {
         requests.push_back(request);
-        return answer;
+        return std::optional<std::string>(data.folder / "tag.pdf");
     });
     page->OnPageCommand(kPrint);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));
-    EXPECT_EQ(data.folder.Read("tag.pdf").substr(0, 5), "%PDF-");
-    EXPECT_TRUE(asked.empty());
-
-    answer = data.folder / "missing/tag.pdf";
-    page->OnPageCommand(kPrint);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("missing/tag.pdf"), std::string::npos) << asked[0];
     SetSaveFileResponder({});
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(asked.empty());
+    std::string texts;
+    for (const CPrintCommand& command : GetPrintDoc().Commands()) texts += command.text + "\n";
+    EXPECT_NE(texts.find("Messe Stuttgart"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Alter Ausdruck"), std::string::npos);
 }
 
 TEST_F(DayDlgTest, ChangesEmptyTheSharedCache) {
@@ -308,7 +308,7 @@ TEST_F(DayStartTest, TodayFromAnotherPageOpensTheDayPageOnToday) {
 TEST_F(DayStartTest, APageThisVersionLacksStartsOnTheDayPage) {
     CMainFrame frame;
     frame.SetStoreLastChild(false);
-    ASSERT_FALSE(HasPageFactory(kPagePrint));
+    RegisterPageFactory(kPagePrint, {});
     frame.ShowStartPage(kPagePrint);
     EXPECT_EQ(frame.CurrentPage(), kPageDay);
     auto* page = dynamic_cast<CDayDlg*>(frame.Page());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "core/output/print_doc.h"
 #include "core/calendar/calendar_test_support.h"
 #include "core/calendar/termin_cache.h"
 #include "core/util/string_table.h"
@@ -317,15 +318,21 @@ TEST_F(GebdatDlgTest, TheShownMonthIsRememberedForTheNextVisit) {
     EXPECT_EQ(View().ShownMonth(), CDate(1, 2, 2027));
 }
 
-TEST_F(GebdatDlgTest, PrintWritesThePdfTheUserNames) {
+TEST_F(GebdatDlgTest, PrintLaysTheBirthdaysOutWithoutAskingForAFile) {
     Store({Birthday(CDate(12, 12, 1970), "Anna")});
     Open();
-    std::optional<std::string> answer = data.folder / "geburtstage.pdf";
-    SetSaveFileResponder([&](const SaveFileRequest&) { return answer; });
+    int questions = 0;
+    SetSaveFileResponder([&](const SaveFileRequest&) {
+        ++questions;
+        return std::optional<std::string>(data.folder / "geburtstage.pdf");
+    });
     page->OnPageCommand(kPrint);
     SetSaveFileResponder({});
-    EXPECT_EQ(data.folder.Read("geburtstage.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(questions, 0);
     EXPECT_TRUE(asked.empty());
+    bool shown = false;
+    for (const CPrintCommand& command : GetPrintDoc().Commands()) shown |= command.text.find("Anna") != std::string::npos;
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

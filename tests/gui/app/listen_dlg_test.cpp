@@ -22,6 +22,7 @@
 #include "app_test_support.h"
 #include "core/app/command_images.h"
 #include "gui/app/app_hooks.h"
+#include "gui/app/drucken_dlg.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/program_pages.h"
 #include "gui/platform/file_dialogs.h"
@@ -220,6 +221,11 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
         return std::optional<std::string>(data.folder / "liste.pdf");
     });
     EXPECT_TRUE(page->OnPageCommand(kPrint));
+    // The page lays the list out for the print preview, where "PDF erstellen" asks.
+    EXPECT_TRUE(requests.empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
     SetSaveFileResponder({});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(data.folder.Read("liste.pdf").substr(0, 5), "%PDF-");
@@ -232,8 +238,8 @@ TEST_F(ListenDlgTest, PrintWritesThePdfTheUserNames) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-// A period without appointments prints nothing, yet the printout is still
-// shown (here: the PDF question), so the user sees that there is nothing.
+// A period without appointments prints nothing, yet the print preview still
+// opens on the empty page, so the user sees that there is nothing.
 TEST_F(ListenDlgTest, PrintOfAnEmptyListStillShowsThePrintout) {
     Store(Timed(CDate(20, 7, 2008), 9, 0, "Juli"));
     Open();
@@ -245,9 +251,13 @@ TEST_F(ListenDlgTest, PrintOfAnEmptyListStillShowsThePrintout) {
         return std::optional<std::string>();
     });
     EXPECT_TRUE(page->OnPageCommand(kPrint));
+    EXPECT_TRUE(GetPrintDoc().Commands().empty());
+    CDruckenDlg preview;
+    preview.Initialize();
+    EXPECT_EQ(preview.LabelText(), "<b>Seite <link>1</link> von 1");
+    preview.OnPageCommand(CDruckenDlg::kCmdMakePdf);
     SetSaveFileResponder({});
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(GetPrintDoc().Commands().empty());
 }
 
 // "Terminliste" and "Suchen" from another page of the main window.

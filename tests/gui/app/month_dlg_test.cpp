@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "core/output/print_doc.h"
 #include "core/app/global_daten.h"
 #include "core/calendar/feiertage.h"
 #include "core/calendar/termin_cache.h"
@@ -323,16 +324,22 @@ TEST_F(MonthDlgTest, TheRememberedMonthAndTheImportStep) {
     EXPECT_EQ(GetPageState().monthPageDate, CDate(1, 7, 2027));
 }
 
-TEST_F(MonthDlgTest, PrintWritesThePdfTheUserNames) {
+TEST_F(MonthDlgTest, PrintLaysTheMonthOutWithoutAskingForAFile) {
     CTermin entry = testutil::Timed(CDate(9, 12, 2026), 9, 0, "Termin");
     ASSERT_TRUE(entry.Insert());
     Open();
-    std::optional<std::string> answer = data.folder / "monat.pdf";
-    SetSaveFileResponder([&](const SaveFileRequest&) { return answer; });
+    int questions = 0;
+    SetSaveFileResponder([&](const SaveFileRequest&) {
+        ++questions;
+        return std::optional<std::string>(data.folder / "monat.pdf");
+    });
     page->OnPageCommand(kPrint);
     SetSaveFileResponder({});
-    EXPECT_EQ(data.folder.Read("monat.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(questions, 0);
     EXPECT_TRUE(asked.empty());
+    bool shown = false;
+    for (const CPrintCommand& command : GetPrintDoc().Commands()) shown |= command.text.find("Termin") != std::string::npos;
+    EXPECT_TRUE(shown);
 }
 
 // The month page inside the main window.

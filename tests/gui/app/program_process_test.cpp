@@ -89,8 +89,8 @@ TEST_F(ProgramProcessTest, SecondStartShowsTheFirstCopyAndExitRequestEndsIt) {
     ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
     ASSERT_TRUE(first->waitForFinished(5000));
     EXPECT_EQ(first->exitCode(), 0);
-    // Page 7 cannot be shown yet, so the program started and ended on the day page.
-    EXPECT_NE(user.Root().Read("data/Orvalo2/daten/data.ini").find("LastChild=2"), std::string::npos);
+    // The program started and ended on the print preview page it was left on.
+    EXPECT_NE(user.Root().Read("data/Orvalo2/daten/data.ini").find("LastChild=7"), std::string::npos);
     SingleInstance next(Runtime());
     EXPECT_TRUE(next.TryBecomePrimary());
 }
@@ -151,7 +151,8 @@ TEST_F(ProgramProcessTest, StartLoadsNoModuleAndNoImagePlugin) {
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
-    for (const char* library : {"liborvalo2_", "imageformats/", "libQt6Svg", "libQt6Multimedia", "libQt6Network"})
+    for (const char* library : {"liborvalo2_", "imageformats/", "libQt6Svg", "libQt6Multimedia", "libQt6Network",
+                                "libQt6PrintSupport", "libcups"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     ASSERT_TRUE(SingleInstance::SendActivation(kActivateExit, 0, Runtime()));
     ASSERT_TRUE(program->waitForFinished(5000));

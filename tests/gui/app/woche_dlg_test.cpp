@@ -266,7 +266,7 @@ TEST_F(WocheDlgTest, ShowWeekOfAPickedDay) {
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Dreikönig"});
 }
 
-TEST_F(WocheDlgTest, PrintWritesThePdfTheUserNames) {
+TEST_F(WocheDlgTest, PrintLaysTheWeekOutWithoutAskingForAFile) {
     ASSERT_TRUE(testutil::StoreBusyWeek());
     Open();
     std::vector<SaveFileRequest> requests;
@@ -276,9 +276,7 @@ TEST_F(WocheDlgTest, PrintWritesThePdfTheUserNames) {
     });
     page->OnPageCommand(kPrint);
     SetSaveFileResponder({});
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].suggested.ends_with("/Termine.pdf"));
-    EXPECT_EQ(data.folder.Read("woche.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(requests.empty());
     bool titled = false;
     for (const CPrintCommand& command : GetPrintDoc().Commands()) titled |= command.text == "14.12 - 20.12.2026   (51 KW)";
     EXPECT_TRUE(titled);

@@ -190,14 +190,17 @@ TEST_F(YearDlgTest, TheRememberedYear) {
     }
 }
 
-TEST_F(YearDlgTest, PrintWritesThePdfTheUserNames) {
+TEST_F(YearDlgTest, PrintLaysTheYearOutWithoutAskingForAFile) {
     ASSERT_TRUE(Entry(kTerminAllDay, CDate(9, 12, 2026), CDate(9, 12, 2026), 0, "Termin").Insert());
     Open();
-    std::optional<std::string> answer = data.folder / "jahr.pdf";
-    SetSaveFileResponder([&](const SaveFileRequest&) { return answer; });
+    int questions = 0;
+    SetSaveFileResponder([&](const SaveFileRequest&) {
+        ++questions;
+        return std::optional<std::string>(data.folder / "jahr.pdf");
+    });
     page->OnPageCommand(kPrint);
     SetSaveFileResponder({});
-    EXPECT_EQ(data.folder.Read("jahr.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(questions, 0);
     bool year = false;
     for (const CPrintCommand& command : GetPrintDoc().Commands())
         year = year || (command.kind == PrintCommandKind::Text && command.text == "2026" && command.size == 16);

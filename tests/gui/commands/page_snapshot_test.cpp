@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar/aufgabe.h"
 #include "core/calendar/calendar_test_support.h"
 #include "support/busy_day.h"
 #include "support/busy_week.h"
@@ -115,6 +116,43 @@ TEST_F(PageSnapshotTest, BirthdaysPageShowsTheMonthsBirthdays) {
     EXPECT_NE(images[0], images[1]);
 }
 
+// The print preview page showing a month and the task list, each whole and
+// zoomed to the page's width, in German and in English.
+TEST_F(PageSnapshotTest, PrintPreviewShowsTheMonthAndTheTaskListZoomedAndNot) {
+    testutil::ScopedDataFolder data;
+    ASSERT_TRUE(testutil::StoreBusyWeek());
+    for (const char* text : {"Steuererklärung abgeben", "Reifen wechseln\nTermin bei der Werkstatt", "Geschenk kaufen"}) {
+        CAufgabe task;
+        task.text = text;
+        task.startDate = CDate(1, 12, 2026);
+        task.dueDate = CDate(18, 12, 2026);
+        ASSERT_TRUE(task.Insert());
+    }
+    const std::string before = data.RecordFile();
+    for (const char* printout : {"month", "tasks"}) {
+        std::vector<QImage> images;
+        for (const char* language : {"0", "2"}) {
+            for (const char* zoom : {"", " --zoom"}) {
+                const std::string name = std::string("preview-") + printout + "-" + language + (*zoom ? "-zoom" : "");
+                const std::string out = home_ / (name + ".png");
+                const Result result = Run("--base " + data.folder.Path() + " snapshot page 7 --print " + printout +
+                                          zoom + " --size 1100x800 --date 2026-12-14 --lang " + language +
+                                          " --out " + out);
+                ASSERT_EQ(result.status, 0) << result.output;
+                EXPECT_EQ(result.output.find("noch nicht zeigen"), std::string::npos) << result.output;
+                images.emplace_back(QString::fromStdString(out));
+                ASSERT_FALSE(images.back().isNull());
+                if (const char* folder = std::getenv("ORVALO_SNAPSHOT_DIR"))
+                    images.back().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+            }
+        }
+        // Zoomed differs from whole, English from German (menus, label).
+        EXPECT_NE(images[0], images[1]) << printout;
+        EXPECT_NE(images[0], images[2]) << printout;
+    }
+    EXPECT_EQ(data.RecordFile(), before);
+}
+
 struct Mistake {
     const char* arguments;
     const char* said;
@@ -129,7 +167,9 @@ TEST_F(PageSnapshotTest, MistakesGiveStatusTwoAndSayWhy) {
         {"snapshot page 2 --out x.png --date 2026-02-30", "„2026-02-30“ ist kein Datum"},
         {"snapshot page 2 --out x.png --size 20x20", "„20x20“ ist keine Größe"},
         {"snapshot page 2 --out x.png --lang 7", "„7“ ist keine Sprache"},
-        {"snapshot page 2 --out x.png --zoom 2", "unbekannter Schalter „--zoom“"},
+        {"snapshot page 2 --out x.png --zoom 2", "unbekannter Schalter „2“"},
+        {"snapshot page 7 --out x.png --print monthly", "„monthly“ ist keine Druckausgabe"},
+        {"snapshot page 7 --out x.png --print", "snapshot page 7 --out DATEI.png --print day|week"},
         {"snapshot page 2 --out /no/such/folder/x.png", "konnte nicht gespeichert werden"},
     };
     for (const Mistake& mistake : mistakes) {

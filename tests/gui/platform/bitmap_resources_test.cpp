@@ -17,7 +17,8 @@ namespace {
 
 // The image indexes the program registers for its menu commands.
 const std::vector<int> kCommandImageIndexes = {3,  6,  7,  8,  9,  10, 11, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                                               27, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+                                               27, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
+                                               56, 57};
 
 QImage Cell(const Bitmap& strip, int index, int size) {
     const double ratio = strip.DevicePixelRatio();
