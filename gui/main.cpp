@@ -18,6 +18,7 @@
 #include "gui/app/program_pages.h"
 #include "gui/app/program_wiring.h"
 #include "gui/app/text_app.h"
+#include "gui/app/tray_icon.h"
 #include "gui/commands/gui_commands.h"
 #include "gui/platform/first_paint_report.h"
 #include "gui/toolkit/message_error_sink.h"
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     orvalo::InstallProgramStyle();
     orvalo::InstallProgramAccessibility();
+    // The desktop finds the launcher entry, and so the icon, by this name;
+    // every window without an icon of its own shows the program's.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvane.orvalo2"));
+    QApplication::setWindowIcon(orvalo::CTrayIcon::ProgramIcon());
     // Closing the window only hides it: the program ends through its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
     // From here on the core's file errors appear as message boxes.
