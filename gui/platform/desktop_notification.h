@@ -59,6 +59,7 @@ private:
 
 // The application name, icon and desktop entry the notifications carry.
 inline constexpr const char* kNotifyingProgram = "Orvalo2";
-inline constexpr const char* kNotifyingIcon = "orvalo2";
+// The icon and the desktop entry share the installed application id.
+inline constexpr const char* kNotifyingIcon = "de.quorvane.orvalo2";
 
 }  // namespace orvalo

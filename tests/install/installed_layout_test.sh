@@ -13,8 +13,11 @@ expected_files=(
   bin/orvalo2
   lib/orvalo2/liborvalo2_sound.so
   lib/orvalo2/liborvalo2_svg.so
+  lib/orvalo2/liborvalo2_print.so
   share/orvalo2/lang_termin.ini
   share/orvalo2/notify.wav
+  share/orvalo2/handbuch/index.htm
+  share/orvalo2/handbuch_com/index.htm
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/$app_id.svg
