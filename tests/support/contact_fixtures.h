@@ -7,8 +7,10 @@
 // records of other kinds that the readers step over.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,10 +72,12 @@ inline SourceProfileEntry SourceProfile(int source) {
     return entries[source];
 }
 
-// Names the folder of the source in the profile below configHome.
-inline void WriteSourceProfile(const TempFolder& configHome, int source, const std::string& folder) {
+// Names the folder of the source in the profile below the configuration folder.
+inline void WriteSourceProfile(const std::string& configHome, int source, const std::string& folder) {
     const SourceProfileEntry entry = SourceProfile(source);
-    configHome.Write(entry.file, std::string("[") + entry.section + "]\r\n" + entry.value + "=" + folder + "\r\n");
+    const std::filesystem::path file = std::filesystem::path(configHome) / entry.file;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[" << entry.section << "]\r\n" << entry.value << "=" << folder << "\r\n";
 }
 
 // The name kind that asks the source to reorder the name, or to keep it.
@@ -166,7 +170,7 @@ inline std::string AddressTableFixture() {
 
 // Writes the source's data file below folder and names folder in the profile.
 inline bool WriteContactSource(int source, const TempFolder& folder, const std::string& below,
-                               const TempFolder& configHome) {
+                               const std::string& configHome) {
     const std::string programFolder = folder / below;
     const std::string dataFile = programFolder + "/" + ContactDataFileName(source);
     if (source == 1) folder.Write(below + "/" + ContactDataFileName(source), AddressTableFixture());
@@ -175,6 +179,12 @@ inline bool WriteContactSource(int source, const TempFolder& folder, const std::
         if (!WriteRecordFileFixture(source, dataFile)) return false;
     }
     WriteSourceProfile(configHome, source, programFolder);
+    // The files are also the seeds of the readers' fuzz target: its first byte chooses the program.
+    if (const char* seeds = std::getenv("ORVALO_CONTACT_SEED_DIR"); seeds != nullptr && *seeds != '\0') {
+        std::ifstream in(dataFile, std::ios::binary);
+        std::ofstream(std::string(seeds) + "/source" + std::to_string(source), std::ios::binary)
+            << static_cast<char>(source) << in.rdbuf();
+    }
     return true;
 }
 

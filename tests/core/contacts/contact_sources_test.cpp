@@ -58,7 +58,7 @@ protected:
     }
 
     void Install(int source) {
-        ASSERT_TRUE(testutil::WriteContactSource(source, programs, "prog" + std::to_string(source), config));
+        ASSERT_TRUE(testutil::WriteContactSource(source, programs, "prog" + std::to_string(source), config.Path()));
         RedetectContactSources();
     }
 
@@ -212,7 +212,7 @@ TEST_F(ContactSourceTest, ListsAreReadOnceUntilTheProgramsAreLookedForAgain) {
     Install(4);
     ASSERT_EQ(List(4).size(), 6u);
     testutil::TempFolder elsewhere;
-    testutil::WriteSourceProfile(config, 4, elsewhere.Path());
+    testutil::WriteSourceProfile(config.Path(), 4, elsewhere.Path());
     EXPECT_EQ(List(4).size(), 6u);
     RedetectContactSources();
     EXPECT_TRUE(List(4).empty());
@@ -238,7 +238,7 @@ TEST_F(ContactSourceTest, DamagedFilesGiveWhatCanBeRead) {
     std::string table = testutil::AddressTableFixture();
     table.resize(3 * CAdresse::kRecordSize + 50);
     programs.Write("p1/daten/pernika.dat", table);
-    testutil::WriteSourceProfile(config, 1, programs / "p1");
+    testutil::WriteSourceProfile(config.Path(), 1, programs / "p1");
     // A record whose text count reaches far past its end, one whose last text
     // has no zero byte, among sound records.
     const std::string path = programs / "p2/daten/pernika2.vdt";
@@ -271,7 +271,7 @@ TEST_F(ContactSourceTest, DamagedFilesGiveWhatCanBeRead) {
     std::fill(block.begin() + 8 + static_cast<long>(damaged.GetUsed()) - 1, block.end(), 'y');  // no terminator
     bytes += block;
     programs.Write("p2/daten/pernika2.vdt", bytes);
-    testutil::WriteSourceProfile(config, 2, programs / "p2");
+    testutil::WriteSourceProfile(config.Path(), 2, programs / "p2");
     RedetectContactSources();
 
     const std::vector<ExternalContact> addresses = List(1);
