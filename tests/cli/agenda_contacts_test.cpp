@@ -80,9 +80,10 @@ TEST_P(AgendaContactsTest, AYearOfTheChosenSourcesBirthdays) {
 
 TEST_P(AgendaContactsTest, NoBirthdaysWhenTheSettingsSayNone) {
     const int other = (GetParam().source + 1) % 5;
-    for (const std::string settings : {"KontaktTyp=-1\r\n", "GeburtstagAnzeigen=0\r\nKontaktTyp=" +
-                                                                std::to_string(GetParam().source) + "\r\n",
-                                       "KontaktTyp=" + std::to_string(other) + "\r\n"}) {
+    const std::string source = std::to_string(GetParam().source);
+    const std::vector<std::string> noBirthdays = {"KontaktTyp=-1\r\n", "GeburtstagAnzeigen=0\r\nKontaktTyp=" + source + "\r\n",
+                                                  "KontaktTyp=" + std::to_string(other) + "\r\n"};
+    for (const std::string& settings : noBirthdays) {
         Settings(settings);
         const testutil::ProgramRun run = Agenda();
         EXPECT_EQ(run.status, 0) << run.err;
