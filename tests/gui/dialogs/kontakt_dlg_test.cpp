@@ -13,6 +13,7 @@
 #include "core/contacts/contact_lists.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/termin_edit_dlg.h"
+#include "gui/dialogs/termin_show_dlg.h"
 #include "support/contact_fixtures.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
@@ -96,6 +97,23 @@ TEST_F(KontaktDlgTest, CustomersAreSortedByCompany) {
     const std::vector<std::string> companies = Column(dialog, 0);
     ASSERT_FALSE(companies.empty());
     EXPECT_EQ(companies.back(), "Beispiel GmbH");  // empty companies first
+}
+
+// The details window shows the card's lines that are not empty.
+TEST_F(KontaktDlgTest, DetailsShowTheContactsCard) {
+    Install(0);
+    CTermin record;
+    record.contactSource = 0;
+    record.contactNumber = 5;
+    EXPECT_EQ(DetailsContactBlock(record),
+              "<bmp141><newline3><tab50>Beispiel GmbH<br><tab50>Schmidt, Anna<br><tab50>Ring 2<br>"
+              "<tab50>50667 Köln<br><br>");
+    record.contactNumber = 4;
+    EXPECT_EQ(DetailsContactBlock(record),
+              "<bmp141><newline3><tab50>Müller, Hans Peter<br><tab50>Hauptstr. 5<br><tab50>12345 Berlin<br>"
+              "<tab50>030 1234<br><tab50>hans@example.org<br><br>");
+    record.contactNumber = 8;  // deleted
+    EXPECT_EQ(DetailsContactBlock(record), "");
 }
 
 struct TypeCase {
