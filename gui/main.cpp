@@ -10,6 +10,7 @@
 
 #include "cli/builtin_commands.h"
 #include "cli/command_registry.h"
+#include "core/contacts/contact_lists.h"
 #include "core/app/command_line.h"
 #include "core/app/language_loader.h"
 #include "core/util/string_table.h"
@@ -45,6 +46,8 @@ std::string JoinedCommandLine(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     int exitCode = 0;
+    // Contacts and birthdays come from the sibling programs, for commands and window alike.
+    orvalo::InstallSiblingContacts();
     orvalo::cli::RegisterBuiltinCommands();
     orvalo::RegisterGuiCommands();
     if (orvalo::cli::RunCommandLine(words, std::cout, std::cerr, exitCode) == orvalo::cli::Dispatch::Handled)

@@ -23,6 +23,26 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return parts;
 }
 
+struct RegistryLocation {
+    std::string file;  // empty when the path names no file
+    std::string section;
+};
+
+RegistryLocation LocateRegistryPath(const std::string& path) {
+    const std::vector<std::string> parts = SplitPath(path);
+    if (parts.size() < 2) return {};
+    const std::string root =
+        EqualsIgnoreCase(parts[0], "HKEY_CURRENT_USER") ? UserConfigFolder() : SystemConfigFolder();
+    std::vector<std::string> keys;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        if (!parts[i].empty()) keys.push_back(parts[i]);
+    if (!keys.empty() && EqualsIgnoreCase(keys.front(), "Software")) keys.erase(keys.begin());
+    if (keys.size() < 2) return {};
+    std::string file = root;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) file += "/" + keys[i];
+    return {file + ".ini", keys.back()};
+}
+
 }  // namespace
 
 std::string ProfileFilePath() { return UserConfigFolder() + "/Quorvane/Orvalo2.ini"; }
@@ -43,19 +63,12 @@ bool WriteProfileString(const std::string& name, const std::string& value) {
 
 bool WriteProfileInt(const std::string& name, int value) { return WriteProfileString(name, std::to_string(value)); }
 
+std::string RegistryPathFile(const std::string& path) { return LocateRegistryPath(path).file; }
+
 std::string ReadRegistryPath(const std::string& path, const std::string& valueName) {
-    const std::vector<std::string> parts = SplitPath(path);
-    if (parts.size() < 2) return {};
-    const std::string root =
-        EqualsIgnoreCase(parts[0], "HKEY_CURRENT_USER") ? UserConfigFolder() : SystemConfigFolder();
-    std::vector<std::string> keys;
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        if (!parts[i].empty()) keys.push_back(parts[i]);
-    if (!keys.empty() && EqualsIgnoreCase(keys.front(), "Software")) keys.erase(keys.begin());
-    if (keys.size() < 2) return {};
-    std::string file = root;
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i) file += "/" + keys[i];
-    std::string value = ReadIniString(file + ".ini", keys.back(), valueName, "");
+    const RegistryLocation location = LocateRegistryPath(path);
+    if (location.file.empty()) return {};
+    std::string value = ReadIniString(location.file, location.section, valueName, "");
     if (value.size() > 4095) value.resize(4095);
     return value;
 }

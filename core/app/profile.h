@@ -21,5 +21,8 @@ bool WriteProfileInt(const std::string& name, int value);
 // path has fewer than two parts or anything is missing. Empty parts are skipped;
 // the root "HKEY_CURRENT_USER" (any case) selects the user's folder.
 std::string ReadRegistryPath(const std::string& path, const std::string& valueName);
+// The INI file that holds the values of a profile path; empty when the path
+// has fewer than two parts after the root.
+std::string RegistryPathFile(const std::string& path);
 
 }  // namespace orvalo

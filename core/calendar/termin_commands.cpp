@@ -17,19 +17,6 @@ constexpr int kAskDeleteOne = 1034;
 // Cancelled occurrences passed over on the way to the next one that takes place.
 constexpr int kMaxCancelledSkipped = 100000;
 
-// Lower case for the search, without line breaks. The capital sharp s
-// cannot be stored in a record, but it can be typed into the search field.
-std::string SearchForm(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (char c : text)
-        if (c != '\n' && c != '\r') plain += c;
-    std::string lower = Utf8ToLower(plain);
-    static constexpr std::string_view kCapitalSharpS = "\u1E9E";
-    for (std::size_t at = lower.find(kCapitalSharpS); at != std::string::npos; at = lower.find(kCapitalSharpS, at))
-        lower.replace(at, kCapitalSharpS.size(), "\u00DF");
-    return lower;
-}
 
 // The first occurrence after the series' first one that takes place: its
 // dates as the series reaches them (a monthly series keeps its stored day).
@@ -108,6 +95,20 @@ DeleteOrCancelResult DeleteOrCancel(std::uint32_t recordId, const CDate& date, U
     result.deleted = record.Delete();
     result.changed = result.deleted;
     return result;
+}
+
+// Lower case for the search, without line breaks. The capital sharp s
+// cannot be stored in a record, but it can be typed into the search field.
+std::string SearchForm(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text)
+        if (c != '\n' && c != '\r') plain += c;
+    std::string lower = Utf8ToLower(plain);
+    static constexpr std::string_view kCapitalSharpS = "\u1E9E";
+    for (std::size_t at = lower.find(kCapitalSharpS); at != std::string::npos; at = lower.find(kCapitalSharpS, at))
+        lower.replace(at, kCapitalSharpS.size(), "\u00DF");
+    return lower;
 }
 
 bool MatchesSearch(const CTermin& entry, std::string_view search) {

@@ -4,6 +4,7 @@
 // clean-up of old appointments.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/calendar/termin.h"
@@ -26,6 +27,8 @@ struct DeleteOrCancelResult {
 // changes for an id that cannot be loaded. The caller refreshes the cache.
 DeleteOrCancelResult DeleteOrCancel(std::uint32_t recordId, const CDate& date, UserQuestions& questions);
 
+// A text as searches compare it: lower case (every letter), without line breaks.
+std::string SearchForm(std::string_view text);
 // The list page's search: whether the search text occurs in the entry's text,
 // both without line breaks and with case ignored for every letter, umlauts
 // and ß included. An empty search text matches every entry.

@@ -1,7 +1,9 @@
 #include "gui/dialogs/calendar_dialogs.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "core/app/global_daten.h"
 #include "core/calendar/gruppen_liste.h"
 #include "core/calendar/reminders.h"
 #include "core/calendar/termin.h"
@@ -9,6 +11,7 @@
 #include "gui/dialogs/gebdat_edit_dlg.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
 #include "gui/dialogs/gruppen_dlg.h"
+#include "gui/dialogs/kontakt_dlg.h"
 #include "gui/dialogs/nochmal_dlg.h"
 #include "gui/dialogs/notiz_edit_dlg.h"
 #include "gui/dialogs/termin_list_dlg.h"
@@ -84,6 +87,11 @@ void RegisterCalendarDialogs() {
         return std::make_unique<CTerminShowDlg>(SampleEntry(), CDate::Today(), SampleVariant() == "reminder", parent);
     });
     RegisterDialogClass(185, [](QWidget* parent) { return std::make_unique<CNochmalDlg>(4, parent); });
+    // The contact chooser on the program the settings name (the first one while none is set).
+    RegisterDialogClass(CKontaktDlg::kTemplateId, [](QWidget* parent) {
+        return std::make_unique<CKontaktDlg>(std::max(CGlobalDaten().GetKontaktTyp(), 0), parent);
+    });
+    RegisterDialogClass(CKontaktTypDlg::kTemplateId, [](QWidget* parent) { return std::make_unique<CKontaktTypDlg>(parent); });
     RegisterDialogClass(181, [](QWidget* parent) {
         return std::make_unique<CNotizEditDlg>("Einkaufen:\nMilch & Brot\n<b>nicht</b> vergessen", parent);
     });

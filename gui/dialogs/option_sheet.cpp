@@ -7,6 +7,7 @@
 #include "core/app/data_folder_change.h"
 #include "core/app/global_daten.h"
 #include "core/calendar/gruppen_liste.h"
+#include "core/contacts/contact_lists.h"
 #include "core/util/string_table.h"
 #include "gui/platform/open_file_dialog.h"
 #include "gui/platform/sound.h"
@@ -176,6 +177,8 @@ bool COptionSheet::Store(QWidget* messageParent) {
     settings.SetBeendenOption(values_.exitOption);
     settings.SetKontaktTyp(values_.contactSource);
     settings.SetGeburtstagAnzeigen(values_.showBirthdays ? 1 : 0);
+    // A sibling program may have been installed or moved since the start.
+    RedetectContactSources();
     switch (ChangeBaseFolder(stored_.folder, values_.folder)) {
         case FolderChange::Unchanged: return false;
         case FolderChange::Changed: ShowMessageId(kFolderChangedText, kMbOk, messageParent); return true;

@@ -13,6 +13,7 @@
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
+#include "gui/dialogs/kontakt_dlg.h"
 #include "gui/toolkit/date_picker.h"
 #include "gui/toolkit/message_box.h"
 #include "gui/toolkit/text_wnd.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kFirstRecurrenceText = 2048;
 constexpr int kRecurrenceChoices = 8;
 constexpr int kTimeMissingText = 1037;
-constexpr int kNoContactProgramText = 1064;
 constexpr int kStartDateMissingText = 39950;
 constexpr int kEndBeforeStartText = 39720;
 constexpr int kContactMenu = 201;
@@ -162,6 +162,15 @@ void CTerminEditDlg::RefreshContact() {
     ShowControl(kRemoveContact, values_.contactNumber > 0);
 }
 
+void CTerminEditDlg::ChooseContactClicked() {
+    ReadControls();
+    const std::optional<ChosenContact> chosen = ChooseContact(this);
+    if (!chosen) return;
+    values_.contactNumber = chosen->number;
+    values_.contactSource = chosen->source;
+    RefreshContact();
+}
+
 void CTerminEditDlg::AllDayClicked() {
     ReadControls();
     if (values_.allDay && values_.endDate.IsEmpty()) values_.endDate = values_.startDate;
@@ -224,7 +233,7 @@ void CTerminEditDlg::OnCommand(int id) {
         case kEndCal: PickInto(values_.endDate); break;
         case kLimitCal: PickInto(values_.recurrenceEnd); break;
         case kReminderCal: PickInto(values_.reminderDate); break;
-        case kChooseContact: ShowMessageId(kNoContactProgramText, kMbOk | kMbIconInformation, this); break;
+        case kChooseContact: ChooseContactClicked(); break;
         case kRemoveContact:
             ReadControls();
             values_.contactNumber = 0;

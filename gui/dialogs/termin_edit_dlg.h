@@ -85,6 +85,7 @@ private:
     void ShowValues();
     void ApplyVisibility();
     void RefreshContact();
+    void ChooseContactClicked();
     void AllDayClicked();
     void PickStartDate();
     void PickInto(CDate& date);

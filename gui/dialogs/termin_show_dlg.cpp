@@ -7,6 +7,7 @@
 #include "core/calendar/reminder_scheduler.h"
 #include "core/calendar/reminders.h"
 #include "core/calendar/series.h"
+#include "core/contacts/contact_card.h"
 #include "core/contacts/contact_source.h"
 #include "core/util/markup_text.h"
 #include "core/util/string_table.h"
@@ -95,8 +96,13 @@ std::string DetailsContactBlock(const CTermin& record) {
     ExternalContact contact;
     if (record.contactNumber <= 0 || !GetContactSource().FindContact(record.contactNumber, record.contactSource, contact))
         return {};
+    // The card's lines; the name alone when the record no longer loads.
+    ContactCard card;
+    if (LoadContactCard(record.contactNumber, record.contactSource, card) != ContactCardResult::Loaded)
+        card.lines = {"", contact.name, "", "", "", ""};
     std::string lines;
-    if (!contact.name.empty()) lines += "<tab50>" + EscapeMarkup(contact.name) + "<br>";
+    for (const std::string& line : card.lines)
+        if (!line.empty()) lines += "<tab50>" + EscapeMarkup(line) + "<br>";
     return Printf("<bmp%d><newline3>%s<br>", {static_cast<long long>(kContactBitmap), lines});
 }
 

@@ -42,6 +42,11 @@ void CNewButtonCtrl2::SetCommandImage(int image) {
     update();
 }
 
+void CNewButtonCtrl2::SetFaceColor(std::optional<Rgb> face) {
+    face_ = face;
+    update();
+}
+
 void CNewButtonCtrl2::Paint(DrawSurface& surface) {
     const PxRect client{0, 0, width(), height()};
     const bool enabled = isEnabled();
@@ -60,7 +65,7 @@ void CNewButtonCtrl2::Paint(DrawSurface& surface) {
     };
 
     if (look_ == ButtonLook::Normal) {
-        const Rgb face = GetThemeColor(enabled ? 20 : 23);
+        const Rgb face = enabled && face_ ? *face_ : GetThemeColor(enabled ? 20 : 23);
         const Pen border{GetThemeColor(enabled ? 25 : 22)};
         PxRect faceRect = client;
         if (hasFocus()) {

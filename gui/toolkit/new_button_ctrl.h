@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 #include "gui/platform/draw_surface.h"
@@ -28,6 +29,8 @@ public:
     ButtonLook Look() const { return look_; }
     // Image of the toolkit's 16-pixel strip (theme metric 3); -1 for none.
     void SetCommandImage(int image);
+    // A face of its own for an enabled normal button instead of the theme's.
+    void SetFaceColor(std::optional<Rgb> face);
     int CommandImage() const { return image_; }
     bool IsHovered() const { return hovered_; }
 
@@ -42,6 +45,7 @@ private:
     ButtonLook look_ = ButtonLook::Normal;
     Rgb background_{255, 255, 255};
     int image_ = -1;
+    std::optional<Rgb> face_;
     bool hovered_ = false;
 };
 

@@ -8,8 +8,11 @@
 
 #include "core/app/global_daten.h"
 #include "core/app/profile.h"
+#include "core/contacts/contact_lists.h"
+#include "core/contacts/source_folder.h"
 #include "core/util/string_table.h"
 #include "gui/toolkit/new_button_ctrl.h"
+#include "support/contact_fixtures.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
 namespace orvalo {
@@ -101,6 +104,25 @@ TEST_F(OptionSheetTest, PleaseChooseStoresNoSourceAndCancelWritesNothing) {
     EXPECT_TRUE(sheet.ContactPage()->SourceChanged());
     sheet.Store(nullptr);
     EXPECT_EQ(CGlobalDaten().GetKontaktTyp(), -1);
+}
+
+// A program installed while the calendar runs is found after the sheet's OK.
+TEST_F(OptionSheetTest, OkLooksForTheContactProgramsAgain) {
+    testutil::TempFolder programs;
+    EXPECT_EQ(FindSourceFolder(3, true), "");
+    ASSERT_TRUE(testutil::WriteContactSource(3, programs, "horvik", data.folder / "config"));
+    EXPECT_EQ(FindSourceFolder(3), "");
+    COptionSheet sheet;
+    sheet.show();
+    sheet.OkButton()->click();
+    ASSERT_EQ(sheet.result(), kIdOk);
+    sheet.Store(nullptr);
+    EXPECT_EQ(FindSourceFolder(3), programs / "horvik");
+    ExternalContact contact;
+    EXPECT_TRUE(SiblingContacts().FindContact(4, 3, contact));
+    EXPECT_EQ(contact.name, "Müller, Hans Peter");
+    fs::remove_all(data.folder / "config/Quorvane/Horvik.ini");
+    RedetectContactSources();
 }
 
 TEST_F(OptionSheetTest, ANewFolderGetsItsDataFolderAndTheProgramEnds) {

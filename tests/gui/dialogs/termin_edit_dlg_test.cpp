@@ -10,6 +10,7 @@
 
 #include "core/app/global_daten.h"
 #include "core/calendar/reminder_scheduler.h"
+#include "core/contacts/contact_lists.h"
 #include "core/util/string_table.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/gruppe_edit_dlg.h"
@@ -326,6 +327,11 @@ TEST_F(TerminEditDlgTest, NewGroupEntryMakesAndSelectsTheGroupOrRestoresTheOldOn
 TEST_F(TerminEditDlgTest, ContactFieldShowsTheLinkedContact) {
     testutil::FakeContacts contacts;
     contacts.contacts = {{45, 0, "Erika Muster", CDate()}};
+    // The chosen contact program is not installed: "..." says so.
+    testutil::TempFolder noPrograms;
+    testutil::ScopedEnv configHome("XDG_CONFIG_HOME", noPrograms.Path());
+    RedetectContactSources();
+    CGlobalDaten().SetKontaktTyp(2);
     dialog.Values().contactNumber = 45;
     OpenSlot(9, 0);
     EXPECT_EQ(dialog.GetText(Dlg::kContact), "Erika Muster");
@@ -337,6 +343,7 @@ TEST_F(TerminEditDlgTest, ContactFieldShowsTheLinkedContact) {
     EXPECT_EQ(dialog.GetText(Dlg::kContact), "");
     EXPECT_FALSE(IsShown(dialog, Dlg::kRemoveContact));
     EXPECT_EQ(dialog.Values().contactNumber, 0);
+    EXPECT_EQ(CGlobalDaten().GetKontaktTyp(), -1);
 }
 
 }  // namespace
