@@ -99,8 +99,8 @@ TEST_F(TasksCommandTest, ReadableFormFollowsTheProfilesLanguageAndDateFormat) {
     const Output run = Run("--base " + Base() + " tasks");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "03/01/2011  due 05/31/2011  Steuererklärung  (Important)\n"
-              "03/02/2011                  Post  (Done)\n");
+              "03/01/2011  due 05/31/2011  Steuererklärung  (important)\n"
+              "03/02/2011                  Post  (done)\n");
 }
 
 TEST_F(TasksCommandTest, NoRecordFileIsNoTask) {
