@@ -158,11 +158,6 @@ bool CAufgabenDlg::OnPageCommand(int command) {
     }
 }
 
-void CAufgabenDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
-}
-
 void CAufgabenDlg::OnNew() {
     CAufgabe task;
     if (!EditAufgabe(task, this) || !task.Insert()) return;

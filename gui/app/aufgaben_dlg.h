@@ -58,8 +58,6 @@ private:
     void OnToggleDone();
     void OnDeleteDone();
     void OnPrint();
-    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
-    void RunCommand(int command);
 
     CBigListCtrl* list_ = nullptr;
 };

@@ -49,17 +49,7 @@ void CDayDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CDayCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    // Posted, as messages would be: a command may replace this page, and the
-    // view that asked must not be in the middle of its event handler then.
-    connect(view_, &CDayCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
-            Qt::QueuedConnection);
-    connect(
-        view_, &CDayCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(view_);
     CMainChildDlg::OnInitDialog();
 }
 
@@ -114,11 +104,6 @@ bool CDayDlg::OnPageCommand(int command) {
         case kCmdToday: view_->SetDate(CDate::Today()); return true;
         default: return false;
     }
-}
-
-void CDayDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
 void CDayDlg::Refresh() {

@@ -44,17 +44,7 @@ void CGebdatDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CJahrCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    // Posted, as messages would be: a command may replace this page, and the
-    // view that asked must not be in the middle of its event handler then.
-    connect(view_, &CJahrCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
-            Qt::QueuedConnection);
-    connect(
-        view_, &CJahrCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(view_);
     CMainChildDlg::OnInitDialog();
 }
 
@@ -100,11 +90,6 @@ bool CGebdatDlg::OnPageCommand(int command) {
         case kCmdPrint: OnPrint(); return true;
         default: return false;
     }
-}
-
-void CGebdatDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
 bool CGebdatDlg::SelectedCopy(CTermin& entry) const {

@@ -43,8 +43,6 @@ private:
     void OnDelete();
     void OnPrint();
     void OnDoubleClick();
-    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
-    void RunCommand(int command);
     // The selected entry as the cache holds it; false when none is selected.
     bool SelectedCopy(CTermin& entry) const;
 

@@ -260,11 +260,6 @@ bool CListenDlg::OnPageCommand(int command) {
     }
 }
 
-void CListenDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
-}
-
 void CListenDlg::AfterChange() {
     // The calendar pages read from the cache; it no longer matches the file.
     CTerminCache::Get().Clear();

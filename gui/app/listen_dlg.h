@@ -77,7 +77,6 @@ private:
     // The record of the focused selected row, loaded; false when there is none.
     bool LoadSelected(CTermin& record, int& row) const;
     void AfterChange();
-    void RunCommand(int command);
 
     CColorListCtrl* list_ = nullptr;
     // The date each row is sorted by, by the rows' data (their insertion number).

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "gui/app/main_frame.h"
 #include "gui/toolkit/widget_helpers.h"
 
 namespace orvalo {
@@ -87,6 +88,15 @@ void CMainChildDlg::ApplyLayout() {
 void CMainChildDlg::resizeEvent(QResizeEvent* event) {
     CNewDialog::resizeEvent(event);
     if (IsInitialized()) ApplyLayout();
+}
+
+void CMainChildDlg::RunCommand(int command) {
+    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
+    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
+}
+
+void CMainChildDlg::ShowContextMenu(int menuId, QPoint globalPosition) {
+    if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, globalPosition);
 }
 
 }  // namespace orvalo

@@ -4,6 +4,8 @@
 // buttons a drop-down menu, and stretches its controls with the window by the
 // layout it records when it opens. Enter and Escape never close a page.
 
+#include <QPoint>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,7 +100,25 @@ protected:
     void OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
+    void RunCommand(int command);
+
+    // Wires a page's view (or board) as every page wants it: its selection
+    // updates the command states, and its commands and context menus are
+    // posted, as messages would be, because a command may replace this page
+    // and the view that asked must not be in the middle of its event handler.
+    template <class View>
+    void ConnectView(View* view) {
+        connect(view, &View::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
+        if constexpr (requires { &View::commandRequested; })
+            connect(view, &View::commandRequested, this, [this](int command) { RunCommand(command); },
+                    Qt::QueuedConnection);
+        connect(view, &View::contextMenuRequested, this, [this](int menuId, QPoint at) { ShowContextMenu(menuId, at); },
+                Qt::QueuedConnection);
+    }
+
 private:
+    void ShowContextMenu(int menuId, QPoint globalPosition);
     void RecordLayout();
     void ApplyLayout();
 

@@ -50,17 +50,7 @@ void CTextDlg::OnInitDialog() {
     if (remembered.IsEmpty()) remembered = CDate::Today();
     view_->SetDate(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CMonthCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    // Posted, as messages would be: a command may replace this page, and the
-    // view that asked must not be in the middle of its event handler then.
-    connect(view_, &CMonthCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
-            Qt::QueuedConnection);
-    connect(
-        view_, &CMonthCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(view_);
     CMainFrame* frame = FrameOf(this);
     if (frame == nullptr || frame->WritesSettings()) MarkAutoImportOffered(frame);
     CMainChildDlg::OnInitDialog();
@@ -126,11 +116,6 @@ bool CTextDlg::OnPageCommand(int command) {
         case kCmdPrint: OnPrint(); return true;
         default: return false;
     }
-}
-
-void CTextDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
 // ---- refresh through the shared cache

@@ -55,8 +55,6 @@ private:
     // The selected record, loaded; false when there is none.
     bool LoadSelected(CTermin& record) const;
     void InsertAfterEditor(CTermin& record);
-    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
-    void RunCommand(int command);
     // The cache after a record was added or changed, then the view.
     void RefreshAdded(const CTermin& record);
     void RefreshChanged(const CTermin& record);

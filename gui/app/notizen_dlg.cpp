@@ -45,16 +45,7 @@ void CNotizenDlg::OnInitDialog() {
     board_->SetContextMenuId(kContextMenuId);
     setFocusProxy(board_);
     board_->Board().PlaceAll(LoadNotes());
-    connect(board_, &CNotizCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    // Posted, as messages would be: the board that asked is in the middle of its event handler.
-    connect(board_, &CNotizCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
-            Qt::QueuedConnection);
-    connect(
-        board_, &CNotizCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(board_);
     CMainChildDlg::OnInitDialog();
 }
 
@@ -77,11 +68,6 @@ bool CNotizenDlg::OnPageCommand(int command) {
         case kCmdDelete: OnDelete(); return true;
         default: return false;
     }
-}
-
-void CNotizenDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
 void CNotizenDlg::OnNew() {

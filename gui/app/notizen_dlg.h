@@ -40,8 +40,6 @@ private:
     void OnNew();
     void OnEdit();
     void OnDelete();
-    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
-    void RunCommand(int command);
 
     CNotizCtrl* board_ = nullptr;
 };

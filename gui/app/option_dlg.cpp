@@ -59,11 +59,6 @@ void COptionDlg::OnInitDialog() {
     CMainChildDlg::OnInitDialog();
 }
 
-void COptionDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
-}
-
 std::optional<bool> COptionDlg::IsCommandEnabled(int) const { return std::nullopt; }
 
 void COptionDlg::RegisterImportOffer() {

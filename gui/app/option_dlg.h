@@ -57,7 +57,6 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void RunCommand(int command);
     // Ends the program so that the next start reads the changed data or folder.
     void EndProgram();
 

@@ -47,17 +47,7 @@ void CWocheDlg::OnInitDialog() {
     // The view takes the keys whenever the page has the focus.
     setFocusProxy(view_);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CWocheCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    // Posted, as messages would be: a command may replace this page, and the
-    // view that asked must not be in the middle of its event handler then.
-    connect(view_, &CWocheCtrl::commandRequested, this, [this](int command) { RunCommand(command); },
-            Qt::QueuedConnection);
-    connect(
-        view_, &CWocheCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(view_);
     CMainChildDlg::OnInitDialog();
 }
 
@@ -125,11 +115,6 @@ bool CWocheDlg::OnPageCommand(int command) {
         case kCmdPrint: OnPrint(); return true;
         default: return false;
     }
-}
-
-void CWocheDlg::RunCommand(int command) {
-    if (CMainFrame* frame = FrameOf(this)) frame->OnCommand(command);
-    else if (IsCommandEnabled(command).value_or(true)) OnPageCommand(command);
 }
 
 bool CWocheDlg::LoadSelected(CTermin& record) const {

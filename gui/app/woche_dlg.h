@@ -58,8 +58,6 @@ private:
     // A record that is new to the file, or changed in it, enters the cache of the three weeks.
     void ShowInserted(const CTermin& record);
     void ShowChanged(const CTermin& record);
-    // Runs a command as the frame's menus do (a page outside a frame runs it itself).
-    void RunCommand(int command);
 
     CWocheCtrl* view_ = nullptr;
 };

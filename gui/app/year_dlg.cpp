@@ -45,13 +45,7 @@ void CYearDlg::OnInitDialog() {
     if (remembered < YearLayout::kFirstYear) remembered = CDate::Today().GetYear();
     view_->SetYear(remembered);
     connect(view_, &CScrollCtrl::doubleClicked, this, [this] { OnDoubleClick(); });
-    connect(view_, &CJahrKalCtrl::selectionChanged, this, &CMainChildDlg::commandStatesChanged);
-    connect(
-        view_, &CJahrKalCtrl::contextMenuRequested, this,
-        [this](int menuId, QPoint at) {
-            if (CMainFrame* frame = FrameOf(this)) frame->ShowContextMenu(menuId, at);
-        },
-        Qt::QueuedConnection);
+    ConnectView(view_);
     CMainChildDlg::OnInitDialog();
 }
 
