@@ -6,6 +6,7 @@
 #include "core/calendar/termin_commands.h"
 #include "core/output/day_print.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
@@ -13,23 +14,6 @@
 #include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
-namespace {
-
-enum DayCommand : int {
-    kCmdNewTermin = 32771,
-    kCmdNewBirthday = 32867,
-    kCmdDetails = 32852,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdCopy = 32793,
-    kCmdPaste = 32795,
-    kCmdCancelOccurrence = 32799,
-    kCmdShowDay = 32873,
-    kCmdPrint = 32823,
-    kCmdToday = 32808,
-};
-
-}  // namespace
 
 CDayDlg::CDayDlg(QWidget* parent) : CMainChildDlg(kTemplateId, kMenuId, kToolbarId, parent) {}
 

@@ -7,6 +7,7 @@
 #include "core/output/print_doc.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
@@ -14,14 +15,8 @@
 #include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
-namespace {
 
-enum BirthdayCommand : int {
-    kCmdNew = 32771,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdPrint = 32823,
-};
+namespace {
 
 constexpr int kAskDeleteBirthday = 1038;
 
@@ -73,7 +68,7 @@ bool CGebdatDlg::OnMiniCalendar(CKalenderCtrl& calendar, MiniCalendarEvent event
 
 std::optional<bool> CGebdatDlg::IsCommandEnabled(int command) const {
     switch (command) {
-        case kCmdNew:
+        case kCmdNewTermin:
         case kCmdPrint: return true;
         case kCmdEdit:
         case kCmdDelete: return view_ != nullptr && view_->SelectedItem() >= 0;
@@ -84,7 +79,7 @@ std::optional<bool> CGebdatDlg::IsCommandEnabled(int command) const {
 bool CGebdatDlg::OnPageCommand(int command) {
     if (view_ == nullptr) return false;
     switch (command) {
-        case kCmdNew: OnNew(); return true;
+        case kCmdNewTermin: OnNew(); return true;
         case kCmdEdit: OnEdit(); return true;
         case kCmdDelete: OnDelete(); return true;
         case kCmdPrint: OnPrint(); return true;
@@ -139,7 +134,7 @@ void CGebdatDlg::OnPrint() {
 }
 
 void CGebdatDlg::OnDoubleClick() {
-    const int command = view_->SelectedItem() >= 0 ? kCmdEdit : kCmdNew;
+    const int command = view_->SelectedItem() >= 0 ? kCmdEdit : kCmdNewTermin;
     QMetaObject::invokeMethod(this, [this, command] { RunCommand(command); }, Qt::QueuedConnection);
 }
 

@@ -17,6 +17,7 @@
 #include "core/util/string_table.h"
 #include "gui/app/app_hooks.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/color_box.h"
 #include "gui/dialogs/suchen_dlg.h"
@@ -29,22 +30,8 @@
 #include "gui/views/mini_calendar_ctrl.h"
 
 namespace orvalo {
-namespace {
 
-enum ListCommand : int {
-    kCmdNewTermin = 32771,
-    kCmdNewBirthday = 32867,
-    kCmdDetails = 32852,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdCopy = 32793,
-    kCmdPaste = 32795,
-    kCmdCancelOccurrence = 32799,
-    kCmdShowDay = 32873,
-    kCmdPrint = 32823,
-    kCmdList = 32820,
-    kCmdSearch = 32822,
-};
+namespace {
 
 constexpr int kColumnTitles = 2096;
 constexpr int kListHeading = 1043;

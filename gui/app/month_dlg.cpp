@@ -8,6 +8,7 @@
 #include "core/calendar/termin_commands.h"
 #include "core/output/month_print.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
@@ -15,24 +16,6 @@
 #include "gui/views/month_ctrl.h"
 
 namespace orvalo {
-namespace {
-
-enum MonthCommand : int {
-    kCmdNewTermin = 32771,
-    kCmdNewBirthday = 32867,
-    kCmdDetails = 32852,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdCopy = 32793,
-    kCmdPaste = 32795,
-    kCmdCancelOccurrence = 32799,
-    kCmdShowDay = 32873,
-    kCmdPrint = 32823,
-    kCmdDayPage = 32802,
-    kCmdOfferImport = 32864,
-};
-
-}  // namespace
 
 CTextDlg::CTextDlg(QWidget* parent) : CMainChildDlg(kTemplateId, kMenuId, kToolbarId, parent) {}
 

@@ -5,6 +5,7 @@
 #include "core/calendar/termin_cache.h"
 #include "core/calendar/termin_commands.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/toolkit/message_box.h"
@@ -12,21 +13,8 @@
 #include "gui/views/woche_ctrl.h"
 
 namespace orvalo {
-namespace {
 
-enum WeekCommand : int {
-    kCmdNewTermin = 32771,
-    kCmdNewBirthday = 32867,
-    kCmdDetails = 32852,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdCopy = 32793,
-    kCmdPaste = 32795,
-    kCmdCancelOccurrence = 32799,
-    kCmdShowDay = 32873,
-    kCmdPrint = 32823,
-    kCmdDayPage = 32802,
-};
+namespace {
 
 // The weeks the view draws: the shown one and its neighbours.
 struct CachedWeeks {

@@ -5,29 +5,12 @@
 #include "core/calendar/termin_cache.h"
 #include "core/output/year_print.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/page_command_ids.h"
 #include "gui/app/page_printout.h"
 #include "gui/dialogs/termin_dialogs.h"
 #include "gui/views/year_calendar_ctrl.h"
 
 namespace orvalo {
-namespace {
-
-enum YearCommand : int {
-    kCmdNewTermin = 32771,
-    kCmdNewBirthday = 32867,
-    kCmdDetails = 32852,
-    kCmdEdit = 32790,
-    kCmdDelete = 32791,
-    kCmdCopy = 32793,
-    kCmdPaste = 32795,
-    kCmdCancelOccurrence = 32799,
-    kCmdShowDay = 32873,
-    kCmdPrint = 32823,
-    kCmdMonthPage = 32784,
-    kCmdDayPage = 32802,
-};
-
-}  // namespace
 
 CYearDlg::CYearDlg(QWidget* parent) : CMainChildDlg(kTemplateId, kMenuId, kToolbarId, parent) {}
 
